@@ -1,0 +1,46 @@
+// A directory whose files are read and replaced whole. No name, however it is spelt, leads out of it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vellinor {
+
+struct FileContent {
+    QString name;
+    QByteArray bytes;
+};
+
+class Directory {
+public:
+    explicit Directory(QString root);
+
+    // The file's full path, or the empty text for a name that would leave the directory.
+    QString pathOf(const QString& name) const;
+
+    bool contains(const QString& name) const;
+    std::optional<QByteArray> read(const QString& name) const;
+    bool isUnreadable(const QString& name) const;
+
+    // Atomic: a failure or a crash leaves the old content. A file that is there but cannot be read
+    // is never replaced.
+    bool replace(const QString& name, const QByteArray& bytes) const;
+
+    // Replaces all of the files or none, also when the app is killed halfway.
+    bool replaceTogether(const std::vector<FileContent>& files) const;
+
+    // Completes the replaceTogether() that a killed app had committed to. False if that fails.
+    bool finishInterruptedStep() const;
+
+    // A failure is reported on the console.
+    bool remove(const QString& name) const;
+
+private:
+    bool commitStep(const std::vector<FileContent>& files) const;
+
+    QString root;
+};
+
+} // namespace vellinor

@@ -1,0 +1,16 @@
+// The settings that several screens share, each read by one rule.
+#pragma once
+
+#include "core/store/settingsStore.h"
+
+namespace vellinor {
+
+// The text size of questions.
+double quizLabelSize(const SettingsStore& settings);
+
+// The star icons are numbered from 0; `starType` is the chosen one.
+inline constexpr int starIconCount = 31;
+int starType(const SettingsStore& settings);
+QString starImage(int starType);
+
+} // namespace vellinor

@@ -1,0 +1,78 @@
+#include "core/store/tableStore.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace vellinor {
+
+TableStore::TableStore(Directory documents) : documents(std::move(documents)) {}
+
+QJsonValue TableStore::load(const QString& name) const
+{
+    return current(name).table;
+}
+
+bool TableStore::save(const QString& name, const QJsonValue& table)
+{
+    return saveTogether({{name, table}});
+}
+
+bool TableStore::saveTogether(const std::vector<TableFile>& files)
+{
+    std::vector<FileContent> changes;
+    std::vector<QJsonValue> tables;
+    for (const auto& file : files) {
+        const QByteArray bytes = jsonBytes(file.table);
+        if (current(file.name).bytes == bytes)
+            continue;
+        if (!keepIfDamaged(file))
+            return false;
+        changes.push_back({file.name, bytes});
+        tables.push_back(bytes.isEmpty() ? QJsonValue() : file.table);
+    }
+    if (!documents.replaceTogether(changes))
+        return false;
+
+    for (size_t i = 0; i < changes.size(); ++i)
+        known[changes[i].name] = {stampOf(changes[i].name), changes[i].bytes, tables[i]};
+    return true;
+}
+
+TableStore::Stamp TableStore::stampOf(const QString& name) const
+{
+    struct stat file {};
+    if (stat(QFile::encodeName(documents.pathOf(name)).constData(), &file) != 0)
+        return {};
+    return {static_cast<qint64>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
+}
+
+const TableStore::Known& TableStore::current(const QString& name) const
+{
+    Known& file = known[name];
+    const Stamp stamp = stampOf(name);
+    if (!file.bytes || file.stamp != stamp) {
+        const auto bytes = documents.read(name);
+        file = {stamp, bytes, bytes ? parseJson(*bytes) : QJsonValue()};
+    }
+    return file;
+}
+
+// False when the old content is worth keeping and could not be kept.
+bool TableStore::keepIfDamaged(const TableFile& replacement) const
+{
+    const Known& old = current(replacement.name);
+    if (!old.bytes)
+        return !documents.contains(replacement.name);
+
+    const bool hasOtherShape = !replacement.table.isNull() && replacement.table.type() != old.table.type();
+    if (old.bytes->isEmpty() || !(old.table.isNull() || hasOtherShape))
+        return true;
+
+    QString copy = replacement.name + ".corrupt";
+    for (int number = 2; documents.contains(copy) && documents.read(copy) != old.bytes; ++number)
+        copy = replacement.name + ".corrupt" + QString::number(number);
+    return documents.replace(copy, *old.bytes);
+}
+
+} // namespace vellinor

@@ -1,0 +1,56 @@
+// The table files: JSON documents in the documents directory, loaded and saved whole by name.
+// A file is parsed once and kept until it changes, so loading is cheap enough for every tap.
+#pragma once
+
+#include "core/base/json.h"
+#include "core/store/directory.h"
+
+#include <array>
+#include <map>
+
+namespace vellinor {
+
+struct TableFile {
+    QString name;
+    QJsonValue table;
+};
+
+class TableStore {
+public:
+    explicit TableStore(Directory documents);
+
+    // The file's object or array; null when it is missing, emptied, damaged or unreadable.
+    QJsonValue load(const QString& name) const;
+
+    // Empty unless the file holds a table of that shape.
+    QJsonObject loadObject(const QString& name) const { return load(name).toObject(); }
+    QJsonArray loadArray(const QString& name) const { return load(name).toArray(); }
+
+    // Writes through at once, unless the file holds just that already. Saving null empties the file.
+    // Damaged content is first kept beside it as <name>.corrupt. False when nothing was saved.
+    bool save(const QString& name, const QJsonValue& table);
+
+    // One step: all are saved or none.
+    bool saveTogether(const std::vector<TableFile>& files);
+
+    const Directory& directory() const { return documents; }
+
+private:
+    // Inode, size and time of change: what tells that a file is no longer the one that was parsed.
+    using Stamp = std::array<qint64, 4>;
+
+    struct Known {
+        Stamp stamp{};
+        std::optional<QByteArray> bytes;
+        QJsonValue table;
+    };
+
+    Stamp stampOf(const QString& name) const;
+    const Known& current(const QString& name) const;
+    bool keepIfDamaged(const TableFile& replacement) const;
+
+    Directory documents;
+    mutable std::map<QString, Known> known;
+};
+
+} // namespace vellinor

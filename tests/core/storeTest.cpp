@@ -1,0 +1,145 @@
+#include "core/base/text.h"
+#include "support/storeFixture.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace vellinor {
+namespace {
+
+using StoreTest = StoreFixture;
+
+// While it lives, no file can grow beyond that many bytes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(StoreTest, AMissingSettingIsCreatedAsZeroAndAnEmptyOneStaysEmpty)
+{
+    documents.write("empty", "");
+    EXPECT_EQ(settings.readSetting("missing"), "0");
+    EXPECT_EQ(documents.text("missing"), "0");
+    EXPECT_EQ(settings.readSetting("empty"), "");
+}
+
+TEST_F(StoreTest, NumbersAreStoredInTheirShortForm)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.95, "0.95"},   {0, "0"},       {16.5 - 0.8 - 0.8 - 0.8, "14.1"}, {1766771229, "1766771229"},
+        {-12.5, "-12.5"}, {1e14, "1e+14"}};
+    for (const auto& [number, text] : cases) {
+        settings.writeSetting("key", number);
+        EXPECT_EQ(documents.text("key"), text);
+    }
+}
+
+TEST_F(StoreTest, ASettingThatIsNoNumberCountsAsZero)
+{
+    for (const char* bytes : {"", "nan", "inf", "1e999", "12abc", "\xff\xfe"}) {
+        documents.write("key", bytes);
+        EXPECT_EQ(settings.readNumber("key"), 0) << bytes;
+    }
+}
+
+TEST_F(StoreTest, ATrailingCommaIsAcceptedOutsideStringsOnly)
+{
+    documents.write("list.json", R"(["a\",]", [1, ] , ])");
+    EXPECT_EQ(tables.load("list.json"), json(R"(["a\",]", [1]])"));
+}
+
+TEST_F(StoreTest, ALoadSeesAChangeFromOutsideAndAnEmptiedFileLoadsAsNothing)
+{
+    tables.save("t.json", json("[1]"));
+    documents.write("t.json", "[2]");
+    EXPECT_EQ(tables.load("t.json"), json("[2]"));
+
+    tables.save("t.json", {});
+    EXPECT_TRUE(TableStore(documents.directory()).load("t.json").isNull());
+    tables.save("t.json", json("[3]"));
+    EXPECT_FALSE(documents.contains("t.json.corrupt"));
+}
+
+TEST_F(StoreTest, DamagedContentIsKeptBeforeItIsReplaced)
+{
+    const std::pair<QByteArray, const char*> cases[] = {{R"({"a": 1)", "t.json.corrupt"},
+                                                        {"[1]", "t.json.corrupt2"},
+                                                        {QByteArray(100'000, '['), "t.json.corrupt3"},
+                                                        {"{\"\xff\": 1}", "t.json.corrupt4"}};
+    for (const auto& [damaged, copy] : cases) {
+        documents.write("t.json", damaged);
+        EXPECT_TRUE(tables.loadObject("t.json").isEmpty());
+        EXPECT_TRUE(tables.save("t.json", json(R"({"b": 2})")));
+        EXPECT_EQ(documents.directory().read(copy), damaged);
+    }
+}
+
+TEST_F(StoreTest, AnUnreadableFileIsNeverReplacedNorIsItsCompanion)
+{
+    documents.makeUnreadable("locked");
+    EXPECT_EQ(settings.readSetting("locked"), "0");
+    EXPECT_FALSE(settings.writeSetting("locked", 1));
+    EXPECT_FALSE(tables.saveTogether({{"other.json", json("[1]")}, {"locked", json("[1]")}}));
+    EXPECT_FALSE(documents.contains("other.json"));
+}
+
+TEST_F(StoreTest, AFullDiskLeavesTheOldContentOfEveryFileOfAStep)
+{
+    tables.saveTogether({{"a.json", json("[1]")}, {"b.json", json("[1]")}});
+    const QJsonArray large{QString(100, 'x')};
+    {
+        const FullDisk full(50);
+        EXPECT_FALSE(tables.save("a.json", large));
+        EXPECT_FALSE(tables.saveTogether({{"a.json", json("[2]")}, {"b.json", large}}));
+    }
+    EXPECT_EQ(tables.load("a.json"), json("[1]"));
+    EXPECT_EQ(documents.table("b.json"), json("[1]"));
+    EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), ElementsAre("a.json", "b.json"));
+}
+
+TEST_F(StoreTest, AnInterruptedStepIsFinishedOnlyOnceItsMarkerStands)
+{
+    documents.write("a.json", "[2]");
+    documents.write("b.json", "[1]");
+    documents.write("b.json.staged", "[2]");
+    documents.directory().finishInterruptedStep();
+    EXPECT_EQ(documents.text("b.json"), "[1]");
+
+    documents.write("step.pending", "a.json\nb.json");
+    documents.directory().finishInterruptedStep();
+    EXPECT_EQ(documents.text("a.json"), "[2]");
+    EXPECT_EQ(documents.text("b.json"), "[2]");
+    EXPECT_FALSE(documents.contains("step.pending"));
+}
+
+TEST_F(StoreTest, NoNameLeadsOutOfTheDirectory)
+{
+    documents.write("secret", "1");
+    documents.write("inner/x/file", "1");
+    const Directory inner(documents.path("inner"));
+    for (const QString& name : {QString("../secret"), QString("x/../../secret"), documents.path("secret")}) {
+        EXPECT_EQ(inner.read(name), std::nullopt);
+        EXPECT_FALSE(inner.replace(name, "2"));
+    }
+    EXPECT_EQ(documents.text("secret"), "1");
+}
+
+TEST(TextTest, UrlEncodeLeavesOnlyLettersAndDigits)
+{
+    EXPECT_EQ(urlEncode("ice cream+é-_.~%\n9"), "ice+cream%2B%C3%A9%2D%5F%2E%7E%25%0D%0A9");
+}
+
+} // namespace
+} // namespace vellinor
