@@ -1,0 +1,35 @@
+#include "core/run/runResult.h"
+
+#include "core/run/history.h"
+#include "core/run/snapshot.h"
+
+namespace vellinor {
+
+RowStarsBefore closeRun(TableStore& tables, const Selection& selection, RunState& run, const QDateTime& now)
+{
+    run.continueQuizMode = false;
+    dropSnapshot(tables);
+    if (run.rightNum + run.wrongNum > 0) {
+        const QString time = now.toString("yyyy-MM-dd HH:mm");
+        recordRun(tables, selection, {selection.select2, run.rightNum, run.wrongNum, time});
+    }
+
+    const RowStarsBefore stars{run.gameoverStarCount.value_or(0), run.gameoverStarCountAll.value_or(100)};
+    run.gameoverStarCount = stars.count + run.addStar;
+    run.gameoverStarCountAll = stars.maximum;
+    return stars;
+}
+
+QString scoreMessage(int score)
+{
+    if (score == 100)
+        return "太棒了！";
+    return score >= 85 ? "不錯喔！" : "繼續加油！";
+}
+
+QString runTimeText(qint64 seconds)
+{
+    return QString("測驗時間  %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+} // namespace vellinor

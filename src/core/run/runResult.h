@@ -1,0 +1,23 @@
+// The end of a run: what it leaves behind, and the words in which the result screen tells it.
+#pragma once
+
+#include "core/base/sharedState.h"
+#include "core/store/tableStore.h"
+
+#include <QDateTime>
+
+namespace vellinor {
+
+// The stars of the paper row as they stood before the run, and the most that it can hold.
+struct RowStarsBefore {
+    int count = 0;
+    int maximum = 0;
+};
+
+// Drops the snapshot, records the run if anything was judged, and adds its stars to those of its row.
+RowStarsBefore closeRun(TableStore& tables, const Selection& selection, RunState& run, const QDateTime& now);
+
+QString scoreMessage(int score);
+QString runTimeText(qint64 seconds);
+
+} // namespace vellinor

@@ -1,0 +1,33 @@
+// The files from which an unfinished run is continued. They change in one step, so whenever the app is
+// killed they describe one run or none.
+#pragma once
+
+#include "core/base/sharedState.h"
+#include "core/run/judging.h"
+#include "core/run/optionOrder.h"
+#include "core/store/tableStore.h"
+
+namespace vellinor {
+
+// What a run holds beside the state that it shares with other screens. The lists go by position.
+struct AnswerSheet {
+    int quizPosition = 1;
+    std::vector<OptionOrder> optionSequence;
+    std::vector<QuestionReply> repliedOptions;
+};
+
+// Whether the paper list of the selected subject offers to continue.
+bool isRunOffered(const TableStore& tables, const Selection& selection);
+
+// The set and its option orders stay as they are while a run goes on.
+enum class SnapshotScope { WholeRun, Progress };
+
+bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
+                  const AnswerSheet& sheet, SnapshotScope scope);
+
+// Takes the run up where it was left, mending what is impossible. Without a usable set it changes nothing.
+std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run);
+
+void dropSnapshot(TableStore& tables);
+
+} // namespace vellinor
