@@ -1,0 +1,28 @@
+// What the service keeps: the share codes it has handed out, the shared banks and the backups.
+#pragma once
+
+#include "service/database.h"
+
+namespace vellinor {
+
+// Safe for any number of threads. Failures throw std::runtime_error.
+class Archive {
+public:
+    explicit Archive(const std::string& directory);
+
+    // Eight random digits that this archive has never given before.
+    std::string newShareCode();
+
+    void storeBank(std::string_view name, std::string_view content);
+    std::optional<std::string> bank(std::string_view name);
+
+    // A backup's name is its owner's password, so only a digest of it is kept.
+    void storeBackup(std::string_view name, std::string_view content);
+    std::optional<std::string> backup(std::string_view name);
+    void deleteExpiredBackups();
+
+private:
+    Database database;
+};
+
+} // namespace vellinor

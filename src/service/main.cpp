@@ -1,0 +1,67 @@
+// vellinor-service. It commits before it answers, so any signal may end it at any time.
+#include "service/correctionFeedFile.h"
+#include "service/webServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <iostream>
+
+namespace vellinor {
+namespace {
+
+constexpr std::chrono::hours sweepInterval(1);
+
+Archive openArchive(const QString& directory)
+{
+    try {
+        QDir().mkpath(directory);
+        return Archive(QFile::encodeName(directory).toStdString());
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error("cannot keep data in " + directory.toStdString() + " (" + failure.what() +
+                                 "); name a writable directory with --data");
+    }
+}
+
+void sweepUntilStopped(const std::stop_token& stop, Archive& archive)
+{
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any alarm;
+    while (!alarm.wait_for(lock, stop, sweepInterval, [&] { return stop.stop_requested(); })) {
+        try {
+            archive.deleteExpiredBackups();
+        } catch (const std::runtime_error& failure) {
+            qWarning("expired backups were not deleted: %s", failure.what());
+        }
+    }
+}
+
+[[noreturn]] void serve(const ServiceOptions& options)
+{
+    readCorrectionFeed(options.feed); // A broken feed is better found now than by the first client.
+    Archive archive = openArchive(options.data);
+    WebServer server(archive, options);
+    const std::string address = server.open();
+    const std::jthread sweeper(sweepUntilStopped, std::ref(archive));
+    std::cout << "listening on " << address << std::endl;
+    server.serve();
+    throw std::runtime_error("connections can no longer be accepted; start the service again");
+}
+
+} // namespace
+} // namespace vellinor
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("vellinor-service");
+    QCoreApplication::setApplicationVersion(VELLINOR_VERSION);
+    umask(S_IRWXG | S_IRWXO); // Backups hold private notes.
+    try {
+        vellinor::serve(vellinor::readServiceOptions(QCoreApplication::arguments()));
+    } catch (const std::exception& failure) {
+        std::cerr << "vellinor-service: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,324 @@
+#include "service/database.h"
+#include "support/serviceProcess.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QUrl>
+#include <httplib.h>
+
+#include <latch>
+
+namespace vellinor {
+namespace {
+
+const std::string feedPath = "/apps/quiz/Tessavond/question.json";
+const std::string codePath = "/apps/quiz/count.php";
+const std::string sharePath = "/apps/quiz/uploadQuiz.php";
+const std::string bankFolder = "/apps/quiz/uploadedQuiz/";
+const std::string backUpPath = "/apps/quiz/uploadData.php";
+const std::string backupFolder = "/apps/quiz/backup/";
+const std::string formType = "multipart/form-data; boundary=cut";
+constexpr size_t limit = size_t{8} << 20;
+
+using Reply = std::pair<int, std::string>; // status 0 when none came
+const Reply stored{200, "OK"};
+const Reply notFound{404, "Not Found"};
+
+Reply replyOf(const httplib::Result& result)
+{
+    return result ? Reply(result->status, result->body) : Reply(0, to_string(result.error()));
+}
+
+std::string part(const std::string& name, const std::string& content, const std::string& field = "myfile")
+{
+    return "--cut\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + name +
+           "\"\r\nContent-Type: application/json\r\n\r\n" + content + "\r\n";
+}
+
+std::string form(const std::string& parts)
+{
+    return parts + "--cut--\r\n";
+}
+
+std::string jsonOfSize(size_t size)
+{
+    return '[' + std::string(size - 2, ' ') + ']';
+}
+
+struct ServiceTest : Test {
+    explicit ServiceTest(const QByteArray& feed = {}, const QStringList& options = {})
+        : service(feed, options)
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    httplib::Client client() const
+    {
+        httplib::Client client(address);
+        client.set_read_timeout(std::chrono::minutes(1));
+        client.set_write_timeout(std::chrono::minutes(1));
+        return client;
+    }
+
+    Reply get(const std::string& path) const { return replyOf(client().Get(path)); }
+
+    Reply post(const std::string& path, const std::string& body, const std::string& header = "Vellinor") const
+    {
+        return replyOf(client().Post(path, {{"Customer-Header", header}}, body, formType));
+    }
+
+    Reply upload(const std::string& path, const std::string& name, const std::string& content) const
+    {
+        return post(path, form(part(name, content)));
+    }
+
+    Reply shareInChunks(const httplib::ContentProviderWithoutLength& body) const
+    {
+        return replyOf(client().Post(sharePath, {{"Customer-Header", "Vellinor"}}, body, formType));
+    }
+
+    Reply shareInChunks(const std::string& name, const std::string& content) const
+    {
+        return shareInChunks([body = form(part(name, content))](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+    }
+
+    std::optional<std::string> runSql(const char* sql) const
+    {
+        return Database(service.files().path("data/service.db").toStdString()).run(sql);
+    }
+
+    // Every byte that the service has stored or logged.
+    std::string traces() const
+    {
+        QByteArray bytes = service.files().text("errors.txt").toUtf8();
+        for (const QString& name : QDir(service.files().path("data")).entryList(QDir::Files))
+            bytes += name.toUtf8() + service.files().directory().read("data/" + name).value();
+        return bytes.toStdString();
+    }
+
+    // A connection that has sent these bytes and sends no more.
+    int connectAndSend(const std::string& bytes) const
+    {
+        const sockaddr_in peer{AF_INET, htons(QUrl(service.url()).port()), {htonl(INADDR_LOOPBACK)}};
+        const timeval patience{.tv_sec = 60};
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer), 0);
+        EXPECT_EQ(send(connection, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+        return connection;
+    }
+
+    ServiceProcess service;
+    const std::string address = service.url().toStdString();
+};
+
+TEST_F(ServiceTest, FilesComeBackByteForByteAndALaterUploadReplacesThem)
+{
+    const std::string content = "[ {\"Q\" :\"股骨\\u0041\", \"N\":1.50}\r\n]\n";
+    for (const auto& [path, folder] : {std::pair(sharePath, bankFolder), {backUpPath, backupFolder}}) {
+        EXPECT_EQ(get(folder + "a_B-1.json"), notFound) << "banks and backups are kept apart";
+        EXPECT_EQ(upload(path, "a_B-1.json", "{}"), stored);
+        EXPECT_EQ(upload(path, "a_B-1.json", content), stored);
+        EXPECT_EQ(get(folder + "a_B-1.json"), Reply(200, content));
+        EXPECT_EQ(replyOf(client().Get(folder + "a_B-1.json", {{"Range", "bytes=0-,0-"}})),
+                  Reply(200, content));
+    }
+}
+
+TEST_F(ServiceTest, ARefusedUploadLeavesTheStoredFile)
+{
+    ASSERT_EQ(upload(sharePath, "1.json", "[1]"), stored);
+    const std::pair<const char*, std::string> badBodies[] = {
+        {"not JSON", form(part("1.json", "[2"))},
+        {"not UTF-8", form(part("1.json", "[\"\xff\"]"))},
+        {"too deep", form(part("1.json", std::string(100'000, '[')))},
+        {"empty file", form(part("1.json", ""))},
+        {"a path", form(part("../1.json", "[2]"))},
+        {"another ending", form(part("1.json.php", "[2]"))},
+        {"no name", form(part(".json", "[2]"))},
+        {"another field", form(part("1.json", "[2]", "file"))},
+        {"two files", form(part("1.json", "[2") + part("1.json", "]"))},
+        {"cut short", part("1.json", "[2]" + std::string(100, ' '))},
+        {"no form", "[2]"},
+    };
+    for (const auto& [fault, body] : badBodies)
+        EXPECT_EQ(post(sharePath, body), Reply(400, "Error")) << fault;
+    EXPECT_EQ(replyOf(client().Post(sharePath, {{"Customer-Header", "Vellinor"}}, "[2]", "application/json")),
+              Reply(400, "Error"));
+    EXPECT_EQ(replyOf(client().Post(sharePath, form(part("1.json", "[2]")), formType)), Reply(403, "Error"));
+    EXPECT_EQ(get(bankFolder + "1.json"), Reply(200, "[1]"));
+}
+
+TEST_F(ServiceTest, EightMebibytesIsTheLimitHoweverTheBodyIsSent)
+{
+    EXPECT_EQ(upload(sharePath, "1.json", jsonOfSize(limit)), stored);
+    EXPECT_EQ(shareInChunks("1.json", jsonOfSize(limit)), stored);
+    EXPECT_EQ(upload(sharePath, "1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
+    EXPECT_EQ(upload(sharePath, "1.json", jsonOfSize(3 * limit)), Reply(413, "Error"));
+    EXPECT_EQ(shareInChunks("1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
+    EXPECT_TRUE(get(bankFolder + "1.json") == Reply(200, jsonOfSize(limit)));
+}
+
+TEST_F(ServiceTest, AnEndlessBodyIsCutOff)
+{
+    size_t sent = 0;
+    shareInChunks([&](size_t offset, httplib::DataSink& sink) {
+        const std::string chunk = offset == 0 ? part("1.json", "[") : std::string(1 << 16, ' ');
+        sent = offset;
+        return sent < 16 * limit && sink.write(chunk.data(), chunk.size());
+    });
+    EXPECT_LT(sent, 16 * limit);
+    EXPECT_EQ(get(bankFolder + "1.json"), notFound);
+}
+
+TEST_F(ServiceTest, NothingElseIsServed)
+{
+    ASSERT_EQ(upload(sharePath, "1.json", "[]"), stored);
+    for (const std::string& path : {std::string("/"), sharePath, bankFolder, bankFolder + "../service.db",
+                                    bankFolder + "1xjson", bankFolder + std::string(8000, 'a') + ".json"})
+        EXPECT_EQ(get(path), notFound) << path;
+    EXPECT_EQ(replyOf(client().Delete(bankFolder + "1.json")), notFound);
+    EXPECT_EQ(get(feedPath), Reply(200, "{}"));
+}
+
+TEST_F(ServiceTest, AnUploadThatCannotBeCommittedIsAnErrorAndItsNameIsNotLogged)
+{
+    runSql("CREATE TRIGGER full BEFORE INSERT ON backups BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    EXPECT_EQ(upload(backUpPath, "K7M2XQ9ABC.json", "{}"), Reply(500, "Error"));
+    EXPECT_TRUE(service.files().text("errors.txt").contains("disk full"));
+    EXPECT_EQ(traces().find("K7M2XQ9ABC"), std::string::npos);
+}
+
+TEST_F(ServiceTest, ABackupLivesFor180DaysAndItsIdIsNeverKept)
+{
+    const std::string content = R"({"note":"private"})";
+    ASSERT_EQ(upload(backUpPath, "K7M2XQ9ABC.json", content), stored);
+    runSql("UPDATE backups SET uploaded = uploaded - 180 * 86400 + 3600");
+    service.restart();
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, content));
+    EXPECT_NE(traces().find(content), std::string::npos);
+    EXPECT_EQ(traces().find("K7M2XQ9ABC"), std::string::npos);
+
+    runSql("UPDATE backups SET uploaded = uploaded - 3601");
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), notFound);
+    service.restart();
+    EXPECT_EQ(traces().find(content), std::string::npos);
+}
+
+TEST_F(ServiceTest, AShareCodeOnRecordIsNotHandedOutAgain)
+{
+    const std::string code = get(codePath).second;
+    service.restart();
+    EXPECT_EQ(runSql("SELECT code FROM codes"), code);
+
+    // Puts every code on record just as it is drawn, which is as if all had been handed out.
+    runSql("CREATE TRIGGER taken BEFORE INSERT ON codes BEGIN INSERT INTO codes VALUES (NEW.code); END");
+    EXPECT_EQ(get(codePath), Reply(500, "Error"));
+}
+
+TEST_F(ServiceTest, SixtyFourClientsAtOnceAreAllServed)
+{
+    std::vector<std::string> codes(64);
+    std::latch gate(std::ssize(codes));
+    std::vector<std::jthread> clients;
+    for (std::string& code : codes) {
+        clients.emplace_back([&] {
+            gate.arrive_and_wait();
+            code = get(codePath).second;
+            EXPECT_THAT(code, MatchesRegex("[1-9][0-9]{7}"));
+            EXPECT_EQ(upload(sharePath, code + ".json", '[' + code + ']'), stored);
+            EXPECT_EQ(get(bankFolder + code + ".json"), Reply(200, '[' + code + ']'));
+        });
+    }
+    clients.clear();
+    EXPECT_EQ(std::set(codes.begin(), codes.end()).size(), codes.size());
+}
+
+TEST_F(ServiceTest, AKillLosesNoAcknowledgedUpload)
+{
+    const auto name = [](int number) { return std::to_string(number) + ".json"; };
+    const std::string content = jsonOfSize(50'000);
+    std::latch underWay(1);
+    int acknowledged = 0;
+    std::jthread uploader([&] {
+        while (upload(backUpPath, name(acknowledged), content) == stored) {
+            if (++acknowledged == 20)
+                underWay.count_down();
+        }
+        if (acknowledged < 20)
+            underWay.count_down();
+    });
+    underWay.wait();
+    service.stop();
+    uploader.join();
+
+    service.restart();
+    ASSERT_GE(acknowledged, 20);
+    for (int number = 0; number < acknowledged; ++number)
+        EXPECT_TRUE(get(backupFolder + name(number)) == Reply(200, content)) << number;
+}
+
+TEST_F(ServiceTest, SilentClientsAreTimedOutAndHoldNobodyUp)
+{
+    const std::string halfAnUpload = "POST " + sharePath + " HTTP/1.1\r\nContent-Length: 99\r\n\r\n[";
+    const int connections[] = {connectAndSend(""), connectAndSend("GET /ap"), connectAndSend(halfAnUpload)};
+    EXPECT_EQ(get(feedPath).first, 200);
+    for (const int connection : connections) {
+        std::array<char, 4096> reply{};
+        EXPECT_GE(recv(connection, reply.data(), reply.size(), MSG_WAITALL), 0);
+        EXPECT_EQ(recv(connection, reply.data(), reply.size(), MSG_DONTWAIT), 0) << "still open";
+        close(connection);
+    }
+}
+
+TEST_F(ServiceTest, ABadStartGetsOneLineThatSaysWhatToMend)
+{
+    const ScratchDirectory scratch;
+    scratch.write("array.json", "[]");
+    const QString data = "--data=" + scratch.path("data");
+    const std::pair<QStringList, const char*> cases[] = {
+        {{}, "--data"},
+        {{data, "--port=1"}, "--help"},
+        {{data, "stray"}, "stray"},
+        {{data, "--listen=8642"}, "HOST:PORT"},
+        {{data, "--listen=127.0.0.1:65536"}, "HOST:PORT"},
+        {{data, "--listen=" + QUrl(service.url()).authority()}, "cannot listen"},
+        {{data, "--feed=" + scratch.path("missing.json")}, "missing.json"},
+        {{data, "--feed=" + scratch.path("array.json")}, "JSON object"},
+        {{"--data=" + scratch.path("array.json")}, "writable"},
+    };
+    for (const auto& [arguments, hint] : cases) {
+        QProcess process;
+        process.start(ServiceProcess::program(), arguments);
+        ASSERT_TRUE(process.waitForFinished()) << hint;
+        EXPECT_EQ(process.exitCode(), 1) << hint;
+        EXPECT_THAT(process.readAllStandardError().toStdString(),
+                    AllOf(HasSubstr(hint), MatchesRegex("[^\n]+\n")));
+    }
+}
+
+struct PublishersServiceTest : ServiceTest {
+    PublishersServiceTest() : ServiceTest(R"({"1_1": {"R": "A"}})", {"--customer-header", "ours"}) {}
+};
+
+TEST_F(PublishersServiceTest, TheFeedFollowsItsFileButIsNeverServedBroken)
+{
+    EXPECT_EQ(get(feedPath), Reply(200, R"({"1_1": {"R": "A"}})"));
+    service.files().write("feed.json", R"({"1_1": )");
+    EXPECT_EQ(get(feedPath), Reply(500, "Error"));
+    service.files().write("feed.json", R"({"1_1": {"R": "B"}})");
+    EXPECT_EQ(get(feedPath), Reply(200, R"({"1_1": {"R": "B"}})"));
+}
+
+TEST_F(PublishersServiceTest, UploadsCarryTheConfiguredHeader)
+{
+    EXPECT_EQ(post(backUpPath, form(part("1.json", "{}")), "Vellinor"), Reply(403, "Error"));
+    EXPECT_EQ(post(backUpPath, form(part("1.json", "{}")), "ours"), stored);
+}
+
+} // namespace
+} // namespace vellinor
