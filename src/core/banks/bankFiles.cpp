@@ -1,0 +1,119 @@
+#include "core/banks/bankFiles.h"
+
+#include <algorithm>
+
+namespace vellinor {
+namespace {
+
+QString textField(const QJsonValue& entry, QStringView field)
+{
+    return textOf(entry[field]).value_or(QString());
+}
+
+// The list goes first, so that a failure never leaves an entry without its questions.
+template <typename Entry, typename Key>
+bool removeBank(TableStore& tables, std::vector<Entry> list, Key Entry::*field, const Key& key,
+                const QString& bankFile)
+{
+    const auto removed = std::erase_if(list, [&](const Entry& entry) { return entry.*field == key; });
+    if (removed == 0 || !saveBankList(tables, list))
+        return false;
+    tables.directory().remove(bankFile);
+    return true;
+}
+
+} // namespace
+
+std::vector<OwnBankEntry> loadOwnBankList(const TableStore& tables)
+{
+    std::vector<OwnBankEntry> list;
+    for (const QJsonValue entry : tables.loadArray(ownBankListFile)) {
+        bool hasId = false;
+        const qint64 id = textField(entry, u"id").toLongLong(&hasId);
+        if (hasId)
+            list.push_back(
+                {.title = textField(entry, u"title"), .id = id, .code = textField(entry, u"code")});
+    }
+    return list;
+}
+
+std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables)
+{
+    std::vector<SharedBankEntry> list;
+    for (const QJsonValue entry : tables.loadArray(downloadedBankListFile)) {
+        if (const auto code = textOf(entry[u"code"]))
+            list.push_back({.code = *code, .fileName = textField(entry, u"fileName")});
+    }
+    return list;
+}
+
+bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list)
+{
+    QJsonArray json;
+    for (const auto& bank : list) {
+        QJsonObject entry{{"title", bank.title}, {"id", bank.id}};
+        if (!bank.code.isEmpty())
+            entry.insert(u"code", bank.code);
+        json.append(entry);
+    }
+    return tables.save(ownBankListFile, json);
+}
+
+bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list)
+{
+    QJsonArray json;
+    for (const auto& bank : list)
+        json.append(QJsonObject{{"code", bank.code}, {"fileName", bank.fileName}});
+    return tables.save(downloadedBankListFile, json);
+}
+
+QString ownBankFile(qint64 id)
+{
+    return QString("myQuiz_%1.json").arg(id);
+}
+
+QString downloadedBankFile(const QString& code)
+{
+    return "downloadedQuiz_" + code + ".json";
+}
+
+Questions loadBank(const TableStore& tables, const QString& bankFile)
+{
+    return readQuestions(tables.loadArray(bankFile));
+}
+
+bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions)
+{
+    return tables.save(bankFile, toJson(questions));
+}
+
+bool isBankGone(const TableStore& tables, const QString& bankFile)
+{
+    if (const QJsonValue bank = tables.load(bankFile); !bank.isNull())
+        return bank.toArray().isEmpty();
+    const Directory& documents = tables.directory();
+    return !documents.contains(bankFile) || documents.read(bankFile) == QByteArray();
+}
+
+bool removeOwnBank(TableStore& tables, qint64 id)
+{
+    return removeBank(tables, loadOwnBankList(tables), &OwnBankEntry::id, id, ownBankFile(id));
+}
+
+bool removeDownloadedBank(TableStore& tables, const QString& code)
+{
+    return removeBank(tables, loadDownloadedBankList(tables), &SharedBankEntry::code, code,
+                      downloadedBankFile(code));
+}
+
+bool moveDownloadedBankToTop(TableStore& tables, const QString& code)
+{
+    auto list = loadDownloadedBankList(tables);
+    const auto bank = std::ranges::find(list, code, &SharedBankEntry::code);
+    if (bank == list.end())
+        return false;
+    std::rotate(list.begin(), bank, std::next(bank));
+    return saveBankList(tables, list);
+}
+
+} // namespace vellinor
