@@ -1,0 +1,48 @@
+#include "core/backup/backupBundle.h"
+
+#include "core/questions/questionMarks.h"
+
+namespace vellinor {
+namespace {
+
+constexpr std::array bundledFiles = {heartsFile, notesFile, starsFile};
+
+bool isBundle(const QJsonValue& table)
+{
+    const auto holdsMarks = [&](const QString& name) { return table[name].isObject(); };
+    return table.isObject() && std::ranges::count_if(bundledFiles, holdsMarks) == table.toObject().size();
+}
+
+} // namespace
+
+std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QString& backupId)
+{
+    const Directory& documents = tables.directory();
+    QJsonObject bundle;
+    for (const QString name : bundledFiles) {
+        if (const QJsonValue marks = tables.load(name); marks.isObject())
+            bundle[name] = marks;
+        else if (documents.contains(name) && !documents.read(name))
+            return std::nullopt;
+    }
+    const FileContent file{backupId + ".json", jsonBytes(bundle)};
+    return documents.replace(file.name, file.bytes) ? std::optional(file) : std::nullopt;
+}
+
+RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes)
+{
+    const QJsonValue bundle = parseJson(bytes);
+    if (!isBundle(bundle))
+        return RestoreOutcome::NotABundle;
+    std::vector<TableFile> files;
+    for (const QString name : bundledFiles)
+        files.push_back({name, bundle[name].isObject() ? bundle[name] : QJsonValue()});
+    return tables.saveTogether(files) ? RestoreOutcome::Restored : RestoreOutcome::NotSaved;
+}
+
+QString backupDateText(QDate date)
+{
+    return date.toString(u"yyyy.M.d");
+}
+
+} // namespace vellinor

@@ -1,0 +1,22 @@
+// The stars, hearts and notes as one JSON object, with a member for each of their files.
+#pragma once
+
+#include "core/store/tableStore.h"
+
+#include <QDate>
+
+namespace vellinor {
+
+// Saves the bundle under the id's name and gives that file. Gives nothing when it cannot be saved, or
+// when one of the three files cannot be read: a partial bundle must not replace a good backup.
+std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QString& backupId);
+
+enum class RestoreOutcome { Restored, NotABundle, NotSaved };
+
+// Replaces all three files or none. A file that the bundle lacks is emptied.
+RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes);
+
+// As the setting backupDate holds it: "2024.3.5".
+QString backupDateText(QDate date);
+
+} // namespace vellinor

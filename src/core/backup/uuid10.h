@@ -1,0 +1,18 @@
+// The backup id: the name of a user's backup on the web service, and so the password to it.
+// It must never reach the console.
+#pragma once
+
+#include "core/store/settingsStore.h"
+
+namespace vellinor {
+
+// Ten symbols from the system's secure random source.
+QString getUUID();
+
+// This device's id, which is made and stored when there is no usable one.
+QString ownBackupId(const SettingsStore& settings);
+
+// The id that a user means by this text, if it can be one.
+std::optional<QString> typedBackupId(const QString& text);
+
+} // namespace vellinor
