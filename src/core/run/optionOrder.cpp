@@ -4,6 +4,11 @@
 
 namespace vellinor {
 
+QString shownLetter(int place)
+{
+    return QString("(%1)").arg(optionLetter(place));
+}
+
 OptionOrder paperOrder(const QuestionRecord& question)
 {
     OptionOrder order(question.optionCount());

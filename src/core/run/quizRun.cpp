@@ -1,0 +1,169 @@
+#include "core/run/quizRun.h"
+
+#include "core/run/explanation.h"
+#include "core/run/markChanges.h"
+#include "core/run/questionText.h"
+
+#include <algorithm>
+
+namespace vellinor {
+namespace {
+
+constexpr auto showAnswerSetting = "setting_showAnswer";
+
+bool shufflesOptions(const SettingsStore& settings)
+{
+    return settings.readSetting("setting_random_answer") == u"0";
+}
+
+AnswerSheet freshSheet(const Questions& set, const SettingsStore& settings, Random& random, int position)
+{
+    const bool shuffles = settings.readSetting(showAnswerSetting) == u"0" && shufflesOptions(settings);
+    const bool showsAnswers = settings.readNumber(showAnswerSetting) == 1;
+    AnswerSheet sheet;
+    sheet.quizPosition = position >= 1 && position <= std::ssize(set) ? position : 1;
+    for (const auto& question : set) {
+        sheet.optionSequence.push_back(shuffles ? shuffledOrder(question, random) : paperOrder(question));
+        sheet.repliedOptions.push_back(showsAnswers ? replyFromKey(question) : std::nullopt);
+    }
+    return sheet;
+}
+
+} // namespace
+
+std::optional<QuizRun> QuizRun::open(const RunSurroundings& around, Random& random, int startPosition)
+{
+    RunState& state = around.state;
+    state.rightNum = state.wrongNum = state.addStar = 0;
+    state.wrongQuizArray.clear();
+    if (state.continueQuizMode) {
+        if (auto sheet = restoreSnapshot(around.tables, around.selection, state))
+            return QuizRun(around, std::move(*sheet));
+        dropSnapshot(around.tables);
+    }
+    if (state.quizArray.empty())
+        return std::nullopt;
+    return QuizRun(around, freshSheet(state.quizArray, around.settings, random, startPosition));
+}
+
+QuizRun::QuizRun(const RunSurroundings& around, AnswerSheet sheet)
+    : around(around), sheet(std::move(sheet)), sumAllNum(around.settings.readNumber("sumAllNum")),
+      sumRightNum(around.settings.readNumber("sumRightNum"))
+{
+    save();
+}
+
+bool QuizRun::isAtOutset() const
+{
+    return isFirst() && around.state.rightNum == 0 && around.state.wrongNum == 0;
+}
+
+bool QuizRun::isEnglish() const
+{
+    return question().EN || isEnglishSubject(around.selection.select1);
+}
+
+OptionMark QuizRun::markOf(int option) const
+{
+    const auto* chosen = reply() ? std::get_if<ChosenOptions>(&*reply()) : nullptr;
+    return chosen ? markOfOption(question(), *chosen, option) : OptionMark::None;
+}
+
+std::optional<RecallGrade> QuizRun::recallGrade() const
+{
+    const auto* grade = reply() ? std::get_if<RecallGrade>(&*reply()) : nullptr;
+    return grade ? std::optional(*grade) : std::nullopt;
+}
+
+void QuizRun::moveBy(int step)
+{
+    sheet.quizPosition = std::clamp(position() + step, 1, count());
+    around.state.nowNum222 = position();
+    settleQuestionText(question(), isEnglish());
+    save();
+}
+
+bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
+{
+    if (isAnswered())
+        return false;
+    sheet.repliedOptions.at(position() - 1) = chosen;
+    const bool isRight = isRightAnswer(question(), chosen);
+    if (isRight)
+        ++around.state.rightNum;
+    else
+        countWrongAnswer(chosen);
+    if (!isOn(showAnswerSetting))
+        countForLife(isRight);
+    changeStars(isRight);
+    save();
+    return isRight;
+}
+
+void QuizRun::gradeRecall(RecallGrade grade)
+{
+    if (isAnswered())
+        return;
+    sheet.repliedOptions.at(position() - 1) = grade;
+    countForLife(grade == RecallGrade::Remembered);
+    changeStars(grade == RecallGrade::Remembered);
+    save();
+}
+
+bool QuizRun::movesOnAfter(bool isRight) const
+{
+    return isOn("autoNextQuestion") && (isRight || isOn("autoNextQuestionType"));
+}
+
+OptionalText QuizRun::openExplanation()
+{
+    openedExplanations.insert(position());
+    OptionalText& text = question().Link;
+    if (!text)
+        return std::nullopt;
+    text->remove("noLogo");
+    const bool rewrites = shufflesOptions(around.settings) || optionOrder() != paperOrder(question());
+    return rewrites ? explanationForOrder(*text, optionOrder()) : text;
+}
+
+bool QuizRun::explanationOpensByItself(bool forAuthors) const
+{
+    return (forAuthors || openedExplanations.contains(position())) && hasText(question().R) &&
+           question().Link && !isWebExplanation(question());
+}
+
+bool QuizRun::isOn(const QString& setting) const
+{
+    return around.settings.readNumber(setting) == 1;
+}
+
+// An answer that only misses a right option earns no heart.
+void QuizRun::countWrongAnswer(const ChosenOptions& chosen)
+{
+    ++around.state.wrongNum;
+    around.state.wrongQuizArray.push_back(question());
+    const auto isOutsideKey = [&](int option) { return markOf(option) == OptionMark::Wrong; };
+    if (isOn("autoSaveWrong") && std::ranges::any_of(chosen, isOutsideKey))
+        saveHeart(around.tables, question().N, true);
+}
+
+void QuizRun::countForLife(bool isRight)
+{
+    around.settings.writeSetting("sumAllNum", ++sumAllNum);
+    if (isRight)
+        around.settings.writeSetting("sumRightNum", ++sumRightNum);
+}
+
+void QuizRun::changeStars(bool isRight)
+{
+    around.state.addStar += saveProgress::add(around.tables, question().N, isRight ? 1 : -1);
+}
+
+// Until the set itself is on disk, progress saved alone would be paired with the set of an earlier run.
+void QuizRun::save()
+{
+    if (saveSnapshot(around.tables, around.selection, around.state, sheet, unsaved))
+        unsaved = SnapshotScope::Progress;
+}
+
+} // namespace vellinor

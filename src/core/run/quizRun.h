@@ -1,0 +1,76 @@
+// One visit to the quiz: the question that is up, what has been answered, and what that has earned.
+// Every change is on disk by the time the call that made it returns.
+#pragma once
+
+#include "core/run/snapshot.h"
+#include "core/store/settingsStore.h"
+
+#include <set>
+
+namespace vellinor {
+
+// What a run reads and changes outside itself.
+struct RunSurroundings {
+    TableStore& tables;
+    const SettingsStore& settings;
+    Selection& selection;
+    RunState& state;
+};
+
+class QuizRun {
+public:
+    // Continues the snapshot or starts the set afresh at that position, as `continueQuizMode` says.
+    // Nothing when there is no question to show.
+    static std::optional<QuizRun> open(const RunSurroundings& around, Random& random, int startPosition = 1);
+
+    int position() const { return sheet.quizPosition; }
+    int count() const { return static_cast<int>(around.state.quizArray.size()); }
+    bool isFirst() const { return position() == 1; }
+    bool isLast() const { return position() == count(); }
+
+    // Nothing has been judged and the first question is up.
+    bool isAtOutset() const;
+
+    // These concern the question that is up.
+    QuestionRecord& question() const { return around.state.quizArray.at(position() - 1); }
+    const OptionOrder& optionOrder() const { return sheet.optionSequence.at(position() - 1); }
+    bool isEnglish() const;
+    bool isAnswered() const { return reply().has_value(); }
+    OptionMark markOf(int option) const;
+    std::optional<RecallGrade> recallGrade() const;
+
+    // Puts up the question that far away, or the first or the last. A step of 0 puts up the same again.
+    void moveBy(int step);
+
+    // An answer is final: these two change nothing once there is one. True for a right answer.
+    bool judgeAnswer(const ChosenOptions& chosen);
+    void gradeRecall(RecallGrade grade);
+
+    // Whether the settings have the next question follow such an answer by itself.
+    bool movesOnAfter(bool isRight) const;
+
+    // Returns the text to show, if the question has one.
+    OptionalText openExplanation();
+
+    // Once opened it stays open for the visit. The authors never have to ask for it.
+    bool explanationOpensByItself(bool forAuthors) const;
+
+private:
+    QuizRun(const RunSurroundings& around, AnswerSheet sheet);
+
+    const QuestionReply& reply() const { return sheet.repliedOptions.at(position() - 1); }
+    bool isOn(const QString& setting) const;
+    void countWrongAnswer(const ChosenOptions& chosen);
+    void countForLife(bool isRight);
+    void changeStars(bool isRight);
+    void save();
+
+    RunSurroundings around;
+    AnswerSheet sheet;
+    SnapshotScope unsaved = SnapshotScope::WholeRun;
+    std::set<int> openedExplanations;
+    double sumAllNum;
+    double sumRightNum;
+};
+
+} // namespace vellinor
