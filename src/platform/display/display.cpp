@@ -1,0 +1,93 @@
+#include "platform/display/display.h"
+
+#include "platform/display/pictureCache.h"
+#include "platform/display/window.h"
+#include "platform/widgets/nativeObject.h"
+
+#include <QGuiApplication>
+
+namespace vellinor {
+
+Display::Display(QSize pixels, const QString& artworkDirectory, Scheduler& scheduler)
+    : scheduler(scheduler), unit(pixels.width() / contentWidth, pixels.height() / contentHeight),
+      pictureCache(std::make_unique<PictureCache>(artworkDirectory, pixels * qGuiApp->devicePixelRatio())),
+      appRoot(new Group(*this)), systemRoot(new Group(*this))
+{
+    Window::Input input{
+        .press =
+            [this](QPointF point) {
+                // What is still being composed counts as typed before a button can read it.
+                if (isTyping())
+                    QGuiApplication::inputMethod()->commit();
+                touches.press(touchRoot(), point);
+            },
+        .move = [this](QPointF point) { touches.move(point); },
+        .release = [this](QPointF point) { touches.release(point); },
+        .wheel = [this](QPointF point,
+                        double distance) { TouchRouter::turnWheel(touchRoot(), point, distance); },
+        .key = [this](const QKeyEvent& key) { return onKey && onKey(key); },
+    };
+    widgets = std::make_unique<Window>(pixels, std::move(input));
+    widgets->appScene().addItem(&appRoot->graphicsItem());
+    widgets->systemScene().addItem(&systemRoot->graphicsItem());
+    widgets->setWindowIcon(QIcon(artworkDirectory + "/appIcon.png"));
+    setBackground(white);
+    widgets->show();
+}
+
+Display::~Display()
+{
+    // So that no handler runs while the tree is taken apart.
+    appRoot->endLife();
+    systemRoot->endLife();
+}
+
+void Display::systemLayerChanged()
+{
+    cancelTouch();
+    widgets->showSystemSurface(!systemRoot->children().empty());
+}
+
+void Display::setBackground(const QColor& color)
+{
+    widgets->appScene().setBackgroundBrush(color);
+}
+
+std::optional<QSize> Display::pictureSize(const QString& name) const
+{
+    return pictureCache->sizeOf(name);
+}
+
+void Display::dropKeyboard()
+{
+    widgets->setFocus();
+}
+
+bool Display::isTyping() const
+{
+    return widgets->focusWidget() && widgets->focusWidget() != widgets.get();
+}
+
+Group& Display::touchRoot() const
+{
+    return systemRoot->children().empty() ? *appRoot : *systemRoot;
+}
+
+void Display::placeNativeObjects()
+{
+    std::erase_if(nativeObjects, [](const auto& object) { return !object; });
+    for (const auto& object : std::vector(nativeObjects)) {
+        if (object)
+            object->place();
+    }
+}
+
+void Display::dispose(std::unique_ptr<DisplayObject> removed)
+{
+    if (removedObjects.empty())
+        QMetaObject::invokeMethod(
+            widgets.get(), [this] { std::exchange(removedObjects, {}); }, Qt::QueuedConnection);
+    removedObjects.push_back(std::move(removed));
+}
+
+} // namespace vellinor

@@ -1,0 +1,31 @@
+// Decodes pictures and keeps them at the pixel size and in the colours in which they are shown.
+#pragma once
+
+#include "platform/display/image.h"
+
+#include <QCache>
+#include <QDir>
+#include <QImage>
+
+namespace vellinor {
+
+class PictureCache {
+public:
+    PictureCache(const QString& artworkDirectory, QSize screen);
+
+    std::optional<QSize> sizeOf(const QString& name);
+    QImage rendered(const Image::Options& look, QSize pixels);
+
+private:
+    QImage decoded(const QString& name);
+
+    QDir artwork;
+    QHash<QString, QSize> sizes;
+    QCache<QString, QImage> renderings;
+
+    // A figure is measured and then drawn, and should be decoded only once for both.
+    QString lastDecodedName;
+    QImage lastDecoded;
+};
+
+} // namespace vellinor

@@ -1,0 +1,127 @@
+#include "platform/display/text.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace vellinor {
+namespace {
+
+// Qt's pixel sizes are whole numbers. So text is laid out large and unhinted, and scaled when painted.
+constexpr int layoutSize = 64;
+constexpr double lineHeight = 1.3 * layoutSize;
+
+// Puts the square of a Chinese character, which reaches 0.88 above its baseline, in the line's middle.
+constexpr double baseline = lineHeight / 2 + 0.38 * layoutSize;
+
+constexpr double unlimited = 1'000'000;
+
+std::unique_ptr<QTextLayout> newLayout(QString text, Font font, bool wraps)
+{
+    text.remove('\r').replace('\n', QChar::LineSeparator);
+    auto layout = std::make_unique<QTextLayout>(text, fontOf(font, layoutSize));
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setFlags(wraps ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    return layout;
+}
+
+// Returns the width of the widest line.
+double breakLines(QTextLayout& layout, double lineWidth)
+{
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
+} // namespace
+
+QFont fontOf(Font font, int pixelSize)
+{
+    // Named outright, because the system's fallback draws the Japanese forms of some characters.
+    QStringList families{"Noto Sans CJK TC", "DejaVu Sans", "Noto Color Emoji"};
+    if (font == Font::timesBold || font == Font::timesItalic)
+        families.prepend("Liberation Serif");
+
+    QFont face(families);
+    face.setPixelSize(pixelSize);
+    face.setBold(font == Font::bold || font == Font::timesBold);
+    face.setItalic(font == Font::timesItalic);
+    face.setHintingPreference(QFont::PreferNoHinting);
+    face.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return face;
+}
+
+Text::Text(Group& parent, const Options& options)
+    : DisplayObject(parent, options.x, options.y, options.alpha), look(options)
+{
+    setText(options.text);
+}
+
+Text::~Text() = default;
+
+void Text::setText(const QString& text)
+{
+    look.text = text;
+    layout = newLayout(text, look.font, look.wrapWidth > 0);
+    layOut();
+}
+
+void Text::setFontSize(double size)
+{
+    look.size = size;
+    layOut();
+}
+
+void Text::setColor(const QColor& color)
+{
+    look.color = color;
+    repaint();
+}
+
+Text& Text::shrinkToFit(const Fit& fit)
+{
+    for (int round = 0; round < fit.times && (width() > fit.width || height() > fit.height); ++round)
+        setFontSize(size() - fit.step);
+    return *this;
+}
+
+double Text::measure(const QString& text, double size, Font font)
+{
+    return breakLines(*newLayout(text, font, false), unlimited) * size / layoutSize;
+}
+
+void Text::layOut()
+{
+    const double zoom = look.size / layoutSize;
+    const bool wraps = look.wrapWidth > 0;
+    const double widest = breakLines(*layout, wraps ? look.wrapWidth / zoom : unlimited);
+    const double blockWidth = wraps ? look.wrapWidth / zoom : widest;
+
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        QTextLine line = layout->lineAt(index);
+        const double indent = look.align == Align::centre ? (blockWidth - line.naturalTextWidth()) / 2 : 0;
+        line.setPosition({indent, index * lineHeight + baseline - line.ascent()});
+    }
+    setSize(wraps ? look.wrapWidth : widest * zoom, layout->lineCount() * lineHeight * zoom * k, look.anchor,
+            look.size / 4);
+}
+
+void Text::paint(QPainter& painter) const
+{
+    const double zoom = look.size / layoutSize;
+    painter.translate(localBounds().topLeft());
+    painter.scale(zoom, zoom * k);
+    painter.setPen(look.color);
+    layout->draw(&painter, {}, {}, painter.hasClipping() ? painter.clipBoundingRect() : QRectF());
+}
+
+} // namespace vellinor

@@ -1,0 +1,67 @@
+// Plain text. Glyphs never stretch: a line is 1.3 * size * k high on every screen.
+#pragma once
+
+#include "platform/display/color.h"
+#include "platform/display/displayObject.h"
+
+#include <QString>
+
+class QFont;
+class QTextLayout;
+
+namespace vellinor {
+
+enum class Font { regular, bold, timesBold, timesItalic };
+
+QFont fontOf(Font font, int pixelSize);
+
+class Text : public DisplayObject {
+public:
+    enum class Align { left, centre };
+
+    struct Options {
+        QString text;
+        double x = 0;
+        double y = 0;
+        Anchor anchor;
+        double wrapWidth = 0; // 0: lines break at "\n" only; otherwise this is also the text's width
+        Align align = Align::left;
+        double size = 16;
+        Font font = Font::regular;
+        QColor color = white;
+        double alpha = 1;
+    };
+
+    // While the text is wider or higher than this, its size drops by `step`, at most `times` times.
+    struct Fit {
+        double width = contentWidth;
+        double height = contentHeight;
+        double step = 0.5;
+        int times = 20;
+    };
+
+    Text(Group& parent, const Options& options);
+    ~Text() override;
+
+    const QString& text() const { return look.text; }
+    void setText(const QString& text);
+    double size() const { return look.size; }
+    void setFontSize(double size);
+    QColor color() const { return look.color; }
+    void setColor(const QColor& color);
+    Text& shrinkToFit(const Fit& fit);
+
+    // The width that an unwrapped text would have, trailing blanks included.
+    static double measure(const QString& text, double size, Font font = Font::regular);
+
+protected:
+    void paint(QPainter& painter) const override;
+
+private:
+    void layOut();
+
+    Options look;
+    std::unique_ptr<QTextLayout> layout;
+};
+
+} // namespace vellinor

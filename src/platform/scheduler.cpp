@@ -1,0 +1,125 @@
+#include "platform/scheduler.h"
+
+#include <QEasingCurve>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace vellinor {
+namespace {
+
+constexpr auto frameTime = 16ms;
+
+// Frames lie on one grid, so that animations that run together share their repaints.
+milliseconds frameAfter(milliseconds time)
+{
+    return (time / frameTime + 1) * frameTime;
+}
+
+QEasingCurve curveOf(Easing easing)
+{
+    constexpr QEasingCurve::Type types[] = {QEasingCurve::Linear, QEasingCurve::InQuad, QEasingCurve::OutQuad,
+                                            QEasingCurve::OutCubic};
+    return types[static_cast<int>(easing)];
+}
+
+} // namespace
+
+Scheduler::Scheduler(const Clock& clock) : clock(clock), alarm(std::make_unique<QTimer>())
+{
+    alarm->setSingleShot(true);
+    alarm->setTimerType(Qt::PreciseTimer);
+    alarm->callOnTimeout([this] { runDue(); });
+}
+
+Scheduler::~Scheduler() = default;
+
+TimerId Scheduler::every(const Life& owner, milliseconds interval, int times, Action action)
+{
+    if (times == 0)
+        return TimerId::none;
+    return start(owner, clock.sinceLaunch() + interval,
+                 [this, interval, times, action = std::move(action)]() mutable {
+                     const milliseconds next = clock.sinceLaunch() + interval;
+                     action();
+                     return times == endlessly || --times > 0 ? std::optional(next) : std::nullopt;
+                 });
+}
+
+TimerId Scheduler::tween(const Life& owner, milliseconds delay, milliseconds time, Easing easing,
+                         std::function<void(double)> step, Action done)
+{
+    const milliseconds begin = clock.sinceLaunch() + delay;
+    const milliseconds end = begin + time;
+    auto frame = [this, begin, end, curve = curveOf(easing), step = std::move(step),
+                  done = std::move(done)]() -> std::optional<milliseconds> {
+        if (const milliseconds now = clock.sinceLaunch(); now < end) {
+            step(curve.valueForProgress(1.0 * (now - begin) / (end - begin)));
+            return std::min(frameAfter(now), end);
+        }
+        step(1);
+        if (done)
+            done();
+        return std::nullopt;
+    };
+    return start(owner, std::min(frameAfter(begin), end), std::move(frame));
+}
+
+void Scheduler::cancel(TimerId id)
+{
+    timers.erase(id);
+}
+
+std::optional<milliseconds> Scheduler::nextDue() const
+{
+    std::optional<milliseconds> next;
+    for (const auto& [id, timer] : timers)
+        next = std::min(timer.due, next.value_or(timer.due));
+    return next;
+}
+
+void Scheduler::runDue()
+{
+    std::vector<std::pair<milliseconds, TimerId>> due;
+    for (const auto& [id, timer] : timers) {
+        if (timer.due <= clock.sinceLaunch())
+            due.emplace_back(timer.due, id);
+    }
+    std::ranges::sort(due);
+    for (const auto& [time, id] : due)
+        run(id);
+    setAlarm();
+}
+
+TimerId Scheduler::start(const Life& owner, milliseconds due, Tick tick)
+{
+    const TimerId id{++lastId};
+    timers[id] = {owner, due, std::make_shared<Tick>(std::move(tick))};
+    setAlarm();
+    return id;
+}
+
+// A tick may cancel any timer, its own included.
+void Scheduler::run(TimerId id)
+{
+    if (!timers.contains(id))
+        return;
+    const Timer timer = timers.at(id);
+    const auto next = timer.owner.expired() ? std::nullopt : (*timer.tick)();
+    if (next && timers.contains(id))
+        timers.at(id).due = *next;
+    else
+        timers.erase(id);
+}
+
+void Scheduler::setAlarm()
+{
+    std::erase_if(timers, [](const auto& entry) { return entry.second.owner.expired(); });
+    if (const auto next = nextDue())
+        alarm->start(std::max(*next - clock.sinceLaunch(), 0ms));
+    else
+        alarm->stop();
+}
+
+} // namespace vellinor

@@ -1,0 +1,66 @@
+// Runs timers and the frames of animations by the app's clock. Each belongs to an owner and is
+// dropped with it. Screens use it through DisplayObject::after(), every() and animate().
+#pragma once
+
+#include "platform/clock.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace vellinor {
+
+// Expires when its owner goes.
+using Life = std::weak_ptr<const void>;
+
+using Action = std::function<void()>;
+
+enum class TimerId { none };
+
+// A repeat count without an end.
+inline constexpr int endlessly = -1;
+
+enum class Easing { linear, inQuad, outQuad, outCubic };
+
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& clock);
+    ~Scheduler();
+
+    TimerId every(const Life& owner, milliseconds interval, int times, Action action);
+
+    // Calls `step` at every frame with the eased progress, which ends at exactly 1, and then `done`.
+    TimerId tween(const Life& owner, milliseconds delay, milliseconds time, Easing easing,
+                  std::function<void(double)> step, Action done);
+
+    void cancel(TimerId id);
+
+    // The event loop calls these two; so can whoever moves the clock by hand.
+    std::optional<milliseconds> nextDue() const;
+    void runDue();
+
+    const Clock& clock;
+
+private:
+    // Does the work and says when it is due again, if at all.
+    using Tick = std::function<std::optional<milliseconds>()>;
+
+    struct Timer {
+        Life owner;
+        milliseconds due;
+        std::shared_ptr<Tick> tick;
+    };
+
+    TimerId start(const Life& owner, milliseconds due, Tick tick);
+    void run(TimerId id);
+    void setAlarm();
+
+    std::map<TimerId, Timer> timers;
+    int lastId = 0;
+    std::unique_ptr<QTimer> alarm;
+};
+
+} // namespace vellinor

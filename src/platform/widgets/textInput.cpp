@@ -1,0 +1,124 @@
+#include "platform/widgets/textInput.h"
+
+#include "platform/display/display.h"
+#include "platform/display/text.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vellinor {
+namespace {
+
+QWidget* newEditor(TextInput::Kind kind)
+{
+    if (kind == TextInput::Kind::box) {
+        auto* box = new QPlainTextEdit;
+        box->setFrameShape(QFrame::NoFrame);
+        return box;
+    }
+    auto* field = new QLineEdit;
+    field->setFrame(false);
+    field->setTextMargins(4, 0, 4, 0);
+    if (kind == TextInput::Kind::number)
+        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return field;
+}
+
+QPalette blackOnWhite(QPalette palette)
+{
+    palette.setColor(QPalette::Base, white);
+    palette.setColor(QPalette::Text, black);
+    return palette;
+}
+
+} // namespace
+
+class TextInput::FocusWatcher : public QObject {
+public:
+    explicit FocusWatcher(TextInput& input) : input(input) { input.widget().installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            input.setEditing(true);
+        if (event->type() == QEvent::FocusOut && !isPassing(static_cast<QFocusEvent*>(event)->reason()))
+            input.setEditing(false);
+        return false;
+    }
+
+private:
+    // A look at another window or at the context menu does not end the editing.
+    static bool isPassing(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+
+    TextInput& input;
+};
+
+TextInput::TextInput(Group& parent, const Options& options)
+    : NativeObject(parent, newEditor(options.kind), {options.x, options.y}, {options.width, options.height},
+                   options.anchor),
+      options(options), watcher(std::make_unique<FocusWatcher>(*this))
+{
+    widget().setFont(fontOf(Font::regular, qMax(1, qRound(options.size * display.pixelsPerUnit().width()))));
+    widget().setPalette(blackOnWhite(widget().palette()));
+    widget().setFocusPolicy(Qt::ClickFocus);
+    setText(options.text);
+    connectSignals();
+}
+
+TextInput::~TextInput() = default;
+
+void TextInput::connectSignals()
+{
+    const auto changed = [this] { notify(options.onChange); };
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&widget())) {
+        QObject::connect(box, &QPlainTextEdit::textChanged, watcher.get(), changed);
+    } else if (auto* field = qobject_cast<QLineEdit*>(&widget())) {
+        QObject::connect(field, &QLineEdit::textEdited, watcher.get(), changed);
+        QObject::connect(field, &QLineEdit::returnPressed, watcher.get(),
+                         [this] { notify(options.onSubmit); });
+    }
+}
+
+QString TextInput::text() const
+{
+    if (const auto* field = qobject_cast<QLineEdit*>(&widget()))
+        return field->text();
+    // Not toPlainText(), which would turn no-break spaces into blanks.
+    QString raw = static_cast<QPlainTextEdit&>(widget()).document()->toRawText();
+    return raw.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+}
+
+void TextInput::setText(const QString& text)
+{
+    const QSignalBlocker notByTheUser(widget());
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&widget())) {
+        box->setPlainText(text);
+        box->moveCursor(QTextCursor::End);
+    } else {
+        static_cast<QLineEdit&>(widget()).setText(text);
+    }
+}
+
+void TextInput::focus()
+{
+    widget().setFocus();
+    setEditing(true);
+}
+
+void TextInput::setEditing(bool editing)
+{
+    if (std::exchange(isEditing, editing) != editing)
+        notify(editing ? options.onBegin : options.onEnd);
+}
+
+void TextInput::notify(const Action& handler) const
+{
+    if (handler && !isRemoved())
+        handler();
+}
+
+} // namespace vellinor
