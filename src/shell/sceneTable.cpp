@@ -1,0 +1,31 @@
+#include "shell/sceneTable.h"
+
+#include "catalogue/homeScreen.h"
+
+namespace vellinor {
+namespace {
+
+template <typename ScreenClass>
+void define(App& app, SceneId id, std::optional<SceneId> previousPage)
+{
+    app.platform.scenes.define(id, [&app, previousPage](Group& parent) -> Scene& {
+        app.previousPage = previousPage;
+        return parent.emplace<ScreenClass>(app);
+    });
+}
+
+} // namespace
+
+void defineScenes(App& app)
+{
+    // The catalogue and the user's banks.
+    define<HomeScreen>(app, scene::level0, std::nullopt);
+
+    // Practice.
+
+    // Settings.
+
+    // Tools.
+}
+
+} // namespace vellinor

@@ -1,0 +1,115 @@
+#include "shell/shell.h"
+
+#include "core/store/accentColor.h"
+#include "platform/process.h"
+#include "shell/backKey.h"
+#include "shell/sceneTable.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <stdexcept>
+
+namespace vellinor {
+namespace {
+
+Directory editionDirectory(const Config& config)
+{
+    return Directory(config.edition.isEmpty() ? Process::resourceDirectory() + "/edition"
+                                              : QDir(config.edition).absolutePath());
+}
+
+std::unique_ptr<QLockFile> openDocuments(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path + "/vellinor.lock");
+    lock->setStaleLockTime(0); // stale only once its process is gone, however old it is
+    if (QDir().mkpath(path) && lock->tryLock() && Directory(path).finishInterruptedStep())
+        return lock;
+
+    const QString problem = lock->error() == QLockFile::LockFailedError
+                                ? "another copy of the app is using " + path + "; close it"
+                                : "cannot write to " + path + "; mend that";
+    throw std::runtime_error(problem.toStdString() + ", or name another directory with --documents");
+}
+
+} // namespace
+
+Shell::Shell(const Config& config, const Host& host, quint32 randomSeed)
+    : editionFiles(editionDirectory(config)), edition(mainInfo(editionFiles)),
+      lock(openDocuments(config.documents)),
+      platform(config.device, config.screen.value_or(Process::fittedToMonitor(config.device.screen)),
+               Process::resourceDirectory(), host),
+      app{.platform = platform,
+          .settings = SettingsStore(Directory(config.documents)),
+          .tables = TableStore(Directory(config.documents)),
+          .random = Random(randomSeed),
+          .editionFiles = editionFiles,
+          .edition = edition}
+{
+    if (!config.service.isEmpty())
+        app.edition.service = config.service;
+    setUpSystemBars();
+    prepareSettings();
+    computeGeometryAndTheme();
+    defineScenes(app);
+    if (platform.device.isAndroid())
+        installBackKey(app);
+    startTimers();
+}
+
+Shell::~Shell()
+{
+    if (!app.isDesktop())
+        return;
+    const auto& chosen = app.selection;
+    const ResumeRecord inQuiz{chosen.select11, chosen.select1, chosen.select222, app.run.nowNum222};
+    app.setResumeRecord(platform.scenes.current() == scene::quiz ? inQuiz : ResumeRecord());
+}
+
+void Shell::setUpSystemBars()
+{
+    constexpr int firstImmersiveLevel = 19;
+    const bool isOld = platform.device.androidApiLevel.value_or(firstImmersiveLevel) < firstImmersiveLevel;
+    platform.system.bars = {.statusBar = "lightTransparent",
+                            .androidSystemUiVisibility = isOld ? "lowProfile" : "immersiveSticky"};
+}
+
+void Shell::prepareSettings()
+{
+    app.sumUsedTime = app.settings.readNumber("sumUsedTime");
+    if (app.settings.readSetting("select0") == "0")
+        app.settings.writeSetting("select0", app.edition.input_appTitle);
+    if (app.isDesktop()) {
+        // The authors check papers in their own order, and go on where they stopped.
+        app.settings.writeSetting("setting_random_answer", 1);
+        app.settings.writeSetting("setting_random", 1);
+        app.LLLLL = loadResumeRecord(app.tables);
+    }
+}
+
+void Shell::computeGeometryAndTheme()
+{
+    const Device& device = platform.device;
+    app.geometry = {.topBgY0 = device.safeAreaTop(),
+                    .topBgY = 33 * platform.display.aspectFactor(),
+                    .bottomHeight =
+                        std::max(0.0, contentHeight - device.safeAreaTop() - device.safeAreaHeight())};
+    app.applyTheme();
+    app.theme.accentColor = loadAccentColor(app.settings, app.tables, app.edition.input_startColor);
+}
+
+void Shell::startTimers()
+{
+    const Group& stage = platform.display.stage();
+    if (!platform.device.isAndroid() && platform.system.trackingStatus() == System::Tracking::notDetermined)
+        stage.every(3s, 10, [this] { platform.system.requestTracking(); });
+    stage.every(100s, endlessly, [this] { app.saveUsageTime(); });
+    stage.after(app.isDesktop() ? 50ms : 400ms, [this] { openFirstScreen(); });
+}
+
+void Shell::openFirstScreen()
+{
+    app.goTo(scene::level0);
+}
+
+} // namespace vellinor

@@ -1,0 +1,130 @@
+#include "app/appFixture.h"
+#include "lib/alert.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace vellinor {
+namespace {
+
+using ShellTest = AppFixture;
+
+TEST_F(ShellTest, TheFirstLaunchStoresTheDefaultsAndALaterOneKeepsTheUsersChoices)
+{
+    app.documents.write("rgbs.json", "[0, 0, 1]");
+    app.launch();
+    EXPECT_EQ(app.documents.text("select0"), "Vellinor");
+    EXPECT_EQ(app.documents.text("versionDate"), "20190603");
+    EXPECT_EQ(app.context().theme.accent().rgb(), qRgb(253, 149, 186));
+
+    app.documents.write("rgbs.json", "[0, 0, 1]");
+    app.documents.write("page07_mode11", "0.95");
+    app.restart();
+    EXPECT_EQ(app.context().theme.accent().rgb(), qRgb(0, 0, 255));
+    EXPECT_TRUE(app.context().theme.isDark());
+}
+
+TEST_F(ShellTest, UsageTimeIsAddedToThatOfEarlierLaunches)
+{
+    app.documents.write("sumUsedTime", "500.5");
+    app.launch();
+    app.advance(99s);
+    EXPECT_EQ(app.documents.text("sumUsedTime"), "500.5");
+    app.advance(101s);
+    EXPECT_EQ(app.documents.text("sumUsedTime"), "200500.5");
+}
+
+TEST_F(ShellTest, TheDesktopKeepsThePapersOrderAndForgetsTheResumePointOutsideTheQuiz)
+{
+    app.documents.write("LLLLL.json", R"({"nowNum": 7})");
+    app.launch({.device = device::desktop});
+    app.close();
+    EXPECT_EQ(app.documents.text("setting_random"), "1");
+    EXPECT_EQ(app.documents.text("setting_random_answer"), "1");
+    EXPECT_EQ(app.documents.text("LLLLL.json"), "{}");
+}
+
+TEST_F(ShellTest, OnlyAndroidHasABackKeyAndItAsksBeforeQuitting)
+{
+    app.launch({.device = device::iphone});
+    app.pressBack();
+    EXPECT_FALSE(app.shows("是否要結束程式?"));
+
+    app.launch({.waitsForFirstScreen = false});
+    app.pressBack();
+    app.advance(400ms);
+    app.pressBack();
+    EXPECT_EQ(app.texts().count("是否要結束程式?"), 2);
+    app.tap("NO");
+    EXPECT_FALSE(app.hasQuit);
+    app.tap("YES");
+    EXPECT_TRUE(app.hasQuit);
+}
+
+TEST_F(ShellTest, AToastFadesAndAHintBubbleWaitsBeforeItShows)
+{
+    app.launch();
+    alert2(app.context(), "通知");
+    alert3(app.context(), "說明", app.context().platform.display.stage());
+    app.advance(190ms);
+    EXPECT_FALSE(app.shows("說明"));
+    app.advance(1000ms);
+    EXPECT_TRUE(app.shows("通知") && app.shows("說明"));
+    alert3(app.context());
+    app.advance(10ms);
+    EXPECT_FALSE(app.shows("通知") || app.shows("說明"));
+}
+
+// The shipped program, started as a user would.
+struct ProgramTest : AppFixture {
+    void start(QProcess& program, const QStringList& options) const
+    {
+        program.start(QCoreApplication::applicationDirPath() + "/vellinor",
+                      QStringList{"--documents", app.documents.path(), "--service", "http://127.0.0.1:1"} +
+                          options);
+    }
+
+    void expectRefusal(const QStringList& options, const QString& reason) const
+    {
+        QProcess program;
+        start(program, options);
+        program.waitForFinished();
+        const QString complaint = program.readAllStandardError();
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(complaint.count("vellinor: "), 1);
+        EXPECT_THAT(complaint.toStdString(), HasSubstr(reason.toStdString()));
+    }
+};
+
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
+{
+    app.edition.write("catalogue.json", "[{");
+    expectRefusal({"--device", "watch"}, "choose android, iphone or desktop");
+    expectRefusal({"--screen", "0x9"}, "390x844");
+    expectRefusal({"--colour"}, "--help");
+    expectRefusal({"--edition", app.edition.path()}, "catalogue.json does not load: unterminated object");
+    expectRefusal({"--edition", app.documents.path()}, "catalogue.json does not load: it is missing");
+    expectRefusal({"--documents", app.edition.path("catalogue.json")}, "cannot write to");
+
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", "");
+    expectRefusal({}, "no display");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+TEST_F(ProgramTest, ASecondCopyIsRefusedButAKilledOneBlocksNobody)
+{
+    QProcess first;
+    start(first, {});
+    while (!app.documents.contains("versionDate") && first.state() != QProcess::NotRunning)
+        first.waitForFinished(20);
+    expectRefusal({}, "another copy");
+
+    first.kill();
+    first.waitForFinished();
+    app.launch();
+    EXPECT_EQ(app.scene(), "level0");
+}
+
+} // namespace
+} // namespace vellinor

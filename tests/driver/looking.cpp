@@ -1,0 +1,104 @@
+// The driver's eyes.
+#include "driver/appDriver.h"
+#include "platform/display/window.h"
+#include "platform/widgets/scrollView.h"
+
+namespace vellinor {
+namespace {
+
+void collect(const Group& group, std::vector<DisplayObject*>& found)
+{
+    for (const auto& child : group.children()) {
+        if (child->alpha() <= 0)
+            continue;
+        found.push_back(child.get());
+        if (const auto* inner = dynamic_cast<const Group*>(child.get()))
+            collect(*inner, found);
+    }
+}
+
+} // namespace
+
+std::vector<DisplayObject*> AppDriver::objects() const
+{
+    std::vector<DisplayObject*> found;
+    collect(context().platform.display.stage(), found);
+    collect(context().platform.display.systemLayer(), found);
+    return found;
+}
+
+QStringList AppDriver::texts() const
+{
+    QStringList found;
+    for (const Text* text : all<Text>())
+        found << text->text();
+    return found;
+}
+
+Text* AppDriver::findText(const QString& text) const
+{
+    Text* frontmost = nullptr;
+    for (Text* candidate : all<Text>()) {
+        if (candidate->text().trimmed() == text.trimmed())
+            frontmost = candidate;
+    }
+    return frontmost;
+}
+
+Text& AppDriver::text(const QString& text) const
+{
+    if (Text* found = findText(text))
+        return *found;
+    throw std::runtime_error(
+        ('"' + text + "\" is not among the texts shown: " + texts().join(" | ")).toStdString());
+}
+
+std::vector<Image*> AppDriver::images(const QString& name) const
+{
+    auto found = all<Image>();
+    std::erase_if(found, [&](const Image* image) { return !('/' + image->name()).endsWith('/' + name); });
+    return found;
+}
+
+TextInput& AppDriver::input() const
+{
+    const auto found = all<TextInput>();
+    if (found.empty())
+        throw std::runtime_error("no text input is shown");
+    return *found.back();
+}
+
+bool AppDriver::isInView(const DisplayObject& object)
+{
+    constexpr double margin = 2;
+    QRectF visible(0, 0, contentWidth, contentHeight);
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (dynamic_cast<const ScrollView*>(group))
+            visible &= group->screenBounds().adjusted(0, margin, 0, -margin);
+    }
+    return visible.contains(object.screenBounds().center());
+}
+
+std::string_view AppDriver::scene() const
+{
+    return context().platform.scenes.current().value_or(SceneId()).name;
+}
+
+QString AppDriver::alert() const
+{
+    const NativeAlert* alert = context().platform.dialogs.currentAlert();
+    return alert ? (QStringList{alert->title, alert->message} + alert->buttons).join('|') : QString();
+}
+
+QColor AppDriver::colorAt(QPointF point) const
+{
+    return context().platform.display.window().grab({pixelOf(point), QSize(1, 1)}).toImage().pixelColor(0, 0);
+}
+
+void AppDriver::screenshot(const QString& path) const
+{
+    if (!context().platform.display.window().grab().save(path))
+        throw std::runtime_error("cannot save " + path.toStdString());
+}
+
+} // namespace vellinor
