@@ -67,6 +67,23 @@ bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list)
     return tables.save(downloadedBankListFile, json);
 }
 
+std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id)
+{
+    const auto list = loadOwnBankList(tables);
+    const auto bank = std::ranges::find(list, id, &OwnBankEntry::id);
+    return bank == list.end() ? std::nullopt : std::optional(*bank);
+}
+
+bool changeOwnBank(TableStore& tables, qint64 id, QString OwnBankEntry::*field, const QString& text)
+{
+    auto list = loadOwnBankList(tables);
+    for (auto& bank : list) {
+        if (bank.id == id)
+            bank.*field = text;
+    }
+    return saveBankList(tables, list);
+}
+
 QString ownBankFile(qint64 id)
 {
     return QString("myQuiz_%1.json").arg(id);

@@ -33,6 +33,11 @@ std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables);
 bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list);
 bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list);
 
+std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id);
+
+// Sets the title or the code of that bank's entry. False when the list cannot be saved.
+bool changeOwnBank(TableStore& tables, qint64 id, QString OwnBankEntry::*field, const QString& text);
+
 QString ownBankFile(qint64 id);
 QString downloadedBankFile(const QString& code);
 

@@ -1,0 +1,58 @@
+// The changes that the editor and the bulk text mode make to an own bank. Each is written through at once,
+// and one that cannot be saved changes nothing, so the draft never differs from its file.
+#pragma once
+
+#include "core/base/sharedState.h"
+#include "core/store/settingsStore.h"
+#include "core/store/tableStore.h"
+
+namespace vellinor {
+
+// In bytes of UTF-8.
+inline constexpr int maxBankFieldBytes = 1000;
+inline constexpr int maxQuickEditBytes = 600;
+inline constexpr int maxBankTitleBytes = 70;
+
+enum class BankField { question, optionA, optionB, optionC, optionD, answer, explanation };
+
+enum class EditorStep { moved, atFirst, atLimit, incomplete, notSaved };
+
+class BankEditor {
+public:
+    // Loads what the draft lacks. A draft without an id gets the first unused one from `now` on.
+    BankEditor(BankDraft& draft, TableStore& tables, qint64 now);
+
+    // Makes a bank without questions a listed one with an empty question. Its file waits for a first change.
+    void startIfNew(const SettingsStore& settings);
+
+    QString title() const; // empty when the bank is not listed
+    int position() const { return draft.nowNum; }
+    int count() const { return static_cast<int>(bank().size()); }
+    const QuestionRecord& question() const { return bank().at(position() - 1); }
+    QString field(BankField field) const;
+
+    [[nodiscard]] bool storeField(BankField field, const QString& text);
+    [[nodiscard]] bool storeQuestionText(const QString& text);
+    [[nodiscard]] bool storeTitle(const QString& title);
+
+    EditorStep lastQuestion(bool toFirst);
+    EditorStep nextQuestion(bool toLast);
+
+    QString bulkText() const;
+
+    // A text without a question leaves the file alone. Either way the draft is let go, to be loaded afresh,
+    // and this editor is spent.
+    [[nodiscard]] bool storeBulkText(const QString& text);
+
+private:
+    qint64 id() const { return *draft.addQuestionPath; }
+    const Questions& bank() const { return *draft.quizArray; }
+    bool storeQuestion(QuestionRecord changed);
+    bool store(Questions changed);
+    bool enterInList();
+
+    BankDraft& draft;
+    TableStore& tables;
+};
+
+} // namespace vellinor

@@ -1,0 +1,168 @@
+#include "core/banks/bankText.h"
+
+#include "core/banks/fieldCutter.h"
+#include "core/banks/questionText.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace vellinor {
+namespace {
+
+constexpr int maxQuestionsRead = 200;
+constexpr QStringView answerMarker = u"\u2299";
+
+using Notation = std::array<QStringView, bankOptionCount>;
+
+// A text is written in the first of these that it holds any part of.
+constexpr Notation notations[] = {
+    {optionMarkers[0], optionMarkers[1], optionMarkers[2], optionMarkers[3]},
+    {u"(A)", u"(B)", u"(C)", u"(D)"},
+    {u"(1)", u"(2)", u"(3)", u"(4)"},
+    {u"A.", u"B.", u"C.", u"D."},
+    {u"A ", u"B ", u"C ", u"D "},
+};
+
+const Notation& notationOf(const QString& text)
+{
+    const auto isHeld = [&](QStringView part) { return text.contains(part); };
+    const auto isUsed = [&](const Notation& notation) { return std::ranges::any_of(notation, isHeld); };
+    const auto* used = std::ranges::find_if(notations, isUsed);
+    return used == std::end(notations) ? notations[0] : *used;
+}
+
+// A text with markers in place of its notation, so that every notation is read alike.
+class MarkedText {
+public:
+    explicit MarkedText(QString written) : marked(written.remove('\r') + '\n')
+    {
+        const Notation& notation = notationOf(marked);
+        mark(answerTag.toString(), answerMarker.toString());
+        for (int index = 0; index < bankOptionCount; ++index)
+            mark(notation.at(index).toString(), optionMarkers.at(index).toString());
+    }
+
+    QStringView text() const { return marked; }
+
+    // A marker inside a field started nothing, so the field gets back what was written there.
+    void unmark(QString& field) const
+    {
+        for (const auto& [marker, written] : writtenForms)
+            field.replace(marker, written);
+    }
+
+private:
+    void mark(const QString& written, const QString& marker)
+    {
+        if (!marked.contains(marker))
+            writtenForms[marker] = written;
+        marked.replace(written, marker);
+    }
+
+    QString marked;
+    std::map<QString, QString> writtenForms;
+};
+
+// An answer marker beyond the next option A belongs to a later question.
+bool hasAnswerLine(QStringView rest)
+{
+    const qsizetype nextOptions = rest.indexOf(optionMarkers[0]);
+    return (nextOptions < 0 ? rest : rest.first(nextOptions)).contains(answerMarker);
+}
+
+// The answer may stand on the line after its marker, as long as the next question shows where it ends.
+void cutLastOptionAndAnswer(FieldCutter& cutter, QuestionRecord& question, const QString& nextLine)
+{
+    const QStringView start = optionMarkers[bankOptionCount - 1];
+    OptionalText& option = question.options[bankOptionCount - 1];
+    if (hasAnswerLine(cutter.rest())) {
+        option = cutter.cut(start, answerMarker);
+        question.R = cutter.cut(answerMarker, cutter.rest().contains(nextLine) ? nextLine : QString("\n"));
+    } else {
+        option = cutter.rest().contains(nextLine) ? cutter.cut(start, nextLine) : cutter.cutToEnd(start);
+        question.R = "";
+    }
+}
+
+std::optional<QuestionRecord> cutQuestion(FieldCutter& cutter, int number)
+{
+    QuestionRecord question{.Q = cutter.cutAfterNumber(number, optionMarkers[0])};
+    for (int index = 0; index + 1 < bankOptionCount; ++index)
+        question.options.at(index) = cutter.cut(optionMarkers.at(index), optionMarkers.at(index + 1));
+    cutLastOptionAndAnswer(cutter, question, '\n' + QString::number(number + 1));
+
+    const bool isWhole = question.Q && question.optionCount() == bankOptionCount && question.R;
+    return isWhole ? std::optional(question) : std::nullopt;
+}
+
+Questions cutQuestions(const MarkedText& marked, qint64 bankId, int limit)
+{
+    Questions bank;
+    FieldCutter cutter(marked.text());
+    for (int number = 1; number <= limit; ++number) {
+        auto question = cutQuestion(cutter, number);
+        if (!question)
+            break;
+        question->N = ownQuestionKey(bankId, number);
+        question->R = normalisedAnswer(*question->R);
+        marked.unmark(*question->Q);
+        for (int index = 0; index < bankOptionCount; ++index)
+            marked.unmark(*question->options.at(index));
+        bank.push_back(std::move(*question));
+    }
+    return bank;
+}
+
+// The question's text and options as they come out of a bank's text.
+QString wordingOf(const QuestionRecord& question)
+{
+    QString wording = asCutField(question.Q.value_or(QString()));
+    for (int index = 0; index < bankOptionCount; ++index)
+        wording += '\n' + asCutField(question.options.at(index).value_or(QString()));
+    return wording;
+}
+
+// Questions with the same wording are paired in their order, so that each keeps its own explanation.
+void keepExplanations(Questions& bank, const Questions& oldBank)
+{
+    std::map<QString, std::deque<OptionalText>> explanations;
+    for (const auto& old : oldBank)
+        explanations[wordingOf(old)].push_back(old.Link);
+
+    for (auto& question : bank) {
+        auto& candidates = explanations[wordingOf(question)];
+        if (!candidates.empty())
+            question.Link = candidates.front();
+        if (candidates.size() > 1)
+            candidates.pop_front();
+    }
+}
+
+} // namespace
+
+QuestionKey ownQuestionKey(qint64 bankId, int position)
+{
+    return QString("%1_%2").arg(bankId).arg(position);
+}
+
+QString bankText(const Questions& bank)
+{
+    QString text;
+    int number = 0;
+    for (const auto& question : bank)
+        text += QString::number(++number) + '.' + questionText(question) + '\n';
+    return text;
+}
+
+Questions parseBankText(const QString& text, qint64 bankId, const Questions& oldBank)
+{
+    const int limit = std::max(maxQuestionsRead, static_cast<int>(oldBank.size()));
+    Questions bank = cutQuestions(MarkedText(text), bankId, limit);
+    keepExplanations(bank, oldBank);
+    if (!bank.empty() && !oldBank.empty())
+        bank.front().fileName = oldBank.front().fileName;
+    return bank;
+}
+
+} // namespace vellinor

@@ -1,0 +1,128 @@
+#include "core/banks/bankEditor.h"
+
+#include "core/banks/bankFiles.h"
+#include "core/banks/bankTemplates.h"
+#include "support/storeFixture.h"
+
+namespace vellinor {
+namespace {
+
+constexpr auto wholeQuestion = "題(A)a(B)b(C)c(D)d(R)A";
+
+struct BankEditorTest : StoreFixture {
+    BankDraft draft;
+
+    BankEditor open(qint64 now = 500)
+    {
+        BankEditor editor(draft, tables, now);
+        editor.startIfNew(settings);
+        return editor;
+    }
+};
+
+TEST_F(BankEditorTest, ANewBankIsListedAtOnceAndWrittenAtItsFirstChange)
+{
+    BankEditor editor = open();
+    EXPECT_EQ(documents.table("myQuizList.json"), json(R"([{"title": "未命名的試題", "id": 500}])"));
+    EXPECT_EQ(documents.text("myQuizNum"), "1");
+    EXPECT_FALSE(documents.contains("myQuiz_500.json"));
+
+    ASSERT_TRUE(editor.storeField(BankField::optionC, "丙\n丁"));
+    EXPECT_EQ(documents.table("myQuiz_500.json"),
+              json(R"([{"N": "500_1", "Q": "", "A": "", "B": "", "C": "丙\n丁", "D": "", "R": ""}])"));
+}
+
+TEST_F(BankEditorTest, ANewBankTakesNoIdThatAnEntryOrAFileHas)
+{
+    open();
+    documents.write("myQuiz_501.json", "damaged");
+    draft = {};
+    open();
+
+    EXPECT_THAT(loadOwnBankList(tables),
+                ElementsAre(Field(&OwnBankEntry::id, 500), Field(&OwnBankEntry::id, 502)));
+}
+
+TEST_F(BankEditorTest, OnlyTheLastQuestionMustBeCompleteToStepOn)
+{
+    BankEditor editor = open();
+    EXPECT_EQ(editor.lastQuestion(false), EditorStep::atFirst);
+    ASSERT_TRUE(editor.storeQuestionText("題(A)a(B)b(C)c(D)d(R)"));
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::incomplete);
+
+    ASSERT_TRUE(editor.storeField(BankField::answer, "#"));
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
+    EXPECT_EQ(documents.table("myQuiz_500.json")[1],
+              json(R"({"N": "500_2", "Q": "", "A": "", "B": "", "C": "", "D": "", "R": "", "Link": ""})"));
+
+    EXPECT_EQ(editor.lastQuestion(true), EditorStep::moved);
+    ASSERT_TRUE(editor.storeField(BankField::question, ""));
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
+    EXPECT_EQ(editor.position(), 2);
+    EXPECT_EQ(editor.count(), 2);
+}
+
+TEST_F(BankEditorTest, ABankGrowsTo201Questions)
+{
+    ASSERT_TRUE(open().storeBulkText(blankTemplate(200)));
+    BankEditor editor = open();
+    EXPECT_EQ(editor.nextQuestion(true), EditorStep::moved);
+    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
+    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::atLimit);
+    EXPECT_EQ(editor.nextQuestion(true), EditorStep::atLimit);
+    EXPECT_EQ(editor.count(), 201);
+}
+
+TEST_F(BankEditorTest, TheTitleGoesToTheListAndTheFirstQuestion)
+{
+    documents.write("myQuizList.json",
+                    R"([{"title": "他", "id": 3}, {"title": "舊", "id": 9, "code": "12345"}])");
+    documents.write("myQuiz_9.json", R"([{"N": "9_1"}, {"N": "9_2"}])");
+    draft = {.addQuestionPath = 9, .nowNum = 2};
+
+    ASSERT_TRUE(open().storeTitle("新"));
+
+    EXPECT_EQ(documents.table("myQuizList.json"),
+              json(R"([{"title": "他", "id": 3}, {"title": "新", "id": 9, "code": "12345"}])"));
+    EXPECT_EQ(documents.table("myQuiz_9.json"), json(R"([{"N": "9_1", "fileName": "新"}, {"N": "9_2"}])"));
+}
+
+TEST_F(BankEditorTest, ABulkTextWithoutQuestionsLeavesTheBankAlone)
+{
+    ASSERT_TRUE(open().storeBulkText("不是題庫"));
+    ASSERT_TRUE(open(501).storeQuestionText(wholeQuestion));
+    ASSERT_TRUE(open(502).storeBulkText("不是題庫"));
+
+    EXPECT_EQ(open(503).field(BankField::question), "題");
+    EXPECT_THAT(loadOwnBankList(tables), SizeIs(1));
+}
+
+TEST_F(BankEditorTest, AChangeThatCannotBeSavedFailsAndChangesNothing)
+{
+    BankEditor editor = open();
+    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+    const auto before = draft.quizArray;
+    documents.directory().remove("myQuiz_500.json");
+    documents.makeUnreadable("myQuiz_500.json");
+
+    EXPECT_FALSE(editor.storeField(BankField::explanation, "解"));
+    EXPECT_FALSE(editor.storeTitle("新"));
+    EXPECT_FALSE(editor.storeBulkText(exampleTemplate()));
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::notSaved);
+
+    EXPECT_EQ(draft.quizArray, before);
+    EXPECT_EQ(editor.title(), "未命名的試題");
+    EXPECT_EQ(editor.position(), 1);
+}
+
+TEST_F(BankEditorTest, ABankThatCannotBeListedIsNotSaved)
+{
+    documents.makeUnreadable("myQuizList.json");
+    EXPECT_FALSE(open().storeQuestionText(wholeQuestion));
+}
+
+} // namespace
+} // namespace vellinor

@@ -1,0 +1,149 @@
+#include "core/banks/bankText.h"
+
+#include "core/banks/bankTemplates.h"
+#include "core/banks/glyphRepairs.h"
+#include "core/banks/questionText.h"
+#include "support/storeFixture.h"
+
+namespace vellinor {
+namespace {
+
+// "question|A|B|C|D|answer"
+QString partsOf(const QuestionRecord& question)
+{
+    QStringList parts{*question.Q};
+    for (int index = 0; index < question.optionCount(); ++index)
+        parts << *question.options.at(index);
+    return (parts << *question.R).join('|');
+}
+
+QStringList parsed(const QString& text)
+{
+    QStringList questions;
+    for (const auto& question : parseBankText(text, 7, {}))
+        questions << partsOf(question);
+    return questions;
+}
+
+Questions bankOf(const QByteArray& literal)
+{
+    return readQuestions(json(literal).toArray());
+}
+
+TEST(BankTextTest, ReadsTheWaysPeopleWriteABank)
+{
+    const struct {
+        const char* what;
+        QString text;
+        QStringList questions;
+    } cases[] = {
+        {"the layout", "1.題\n(A)a\n(B)b\n(C)c\n(D)d\n(R)B", {"題|a|b|c|d|B"}},
+        {"lines are joined", "1.上\r\n下\r\n(A)a\r\nz\r\n(B)b(C)c(D)d(R)#\r\n", {"上下|az|b|c|d|#"}},
+        {"numbered options", "1.題(1)a(2)b(3)c(4)d(R)3", {"題|a|b|c|d|C"}},
+        {"letters and stops", "1.題\nA.a\nB.b\nC.c\nD.d\n(R)E", {"題|a|b|c|d|E"}},
+        {"letters and blanks", "1 題\nA a\nB b\nC c\nD d", {"題|a|b|c|d|"}},
+        {"printed markers", "1.(A)題\uE18Ca\uE18Db\uE18Ec\uE18Fd⊙A", {"(A)題|a|b|c|d|A"}},
+        {"the first notation wins", "1.(1)甲 A.乙(A)a(B)b(C)c(D)d(R)A", {"(1)甲 A.乙|a|b|c|d|A"}},
+        {"tags inside a text", "1.(R)型與(C)(A)a(D)(B)b(C)c(D)d(R)A", {"(R)型與(C)|a(D)|b|c|d|A"}},
+        {"a circle sign", "1.⊙O(A)a(B)b(C)c(D)d(R)A", {"⊙O|a|b|c|d|A"}},
+        {"a wide separator", "1、題(A)a(B)b(C)c(D)d\n2😀目(A)a(B)b(C)c(D)d", {"題|a|b|c|d|", "目|a|b|c|d|"}},
+        {"no separator", "1(A)a(B)b(C)c(D)d", {"|a|b|c|d|"}},
+        {"misread glyphs", "1.㚨好烎(A)暁(B)b(C)c(D)d", {"最好？|雙|b|c|d|"}},
+        {"the answer on its own line",
+         "1.甲(A)a(B)b(C)c(D)d(R)\nb\n\n2.乙(A)a(B)b(C)c(D)d(R)C\nAll done",
+         {"甲|a|b|c|d|B", "乙|a|b|c|d|C"}},
+        {"an answer line only later",
+         "1.甲(A)a(B)b(C)c(D)d\n2.乙(A)e(B)f(C)g(D)h\n(R)C",
+         {"甲|a|b|c|d|", "乙|e|f|g|h|C"}},
+        {"three options at the end", "1.甲(A)a(B)b(C)c(D)d(R)A\n2.乙(A)a(B)b(C)c(R)A", {"甲|a|b|c|d|A"}},
+        {"a missing number", "1.甲(A)a(B)b(C)c(D)d(R)A\n3.乙(A)a(B)b(C)c(D)d(R)B", {"甲|a|b|c|d|A"}},
+        {"no number", "題(1)a(2)b(3)c(4)d\n目(1)a(2)b(3)c(4)d", {}},
+        {"only a number", "1", {}},
+        {"nothing", "", {}},
+    };
+    for (const auto& [what, text, questions] : cases)
+        EXPECT_EQ(parsed(text), questions) << what;
+}
+
+TEST(BankTextTest, AnUntouchedTextKeepsTheTitleAndEveryExplanation)
+{
+    const Questions bank = bankOf(R"([
+        {"N": "7_1", "Q": "同", "A": "a", "B": "b", "C": "c", "D": "d", "R": "A", "Link": "一", "fileName": "題庫"},
+        {"N": "7_2", "Q": "同", "A": "a", "B": "b", "C": "c", "D": "d", "R": "#", "Link": "二"},
+        {"N": "7_3", "Q": "", "A": "", "B": "", "C": "", "D": "", "R": ""}])");
+
+    EXPECT_EQ(toJson(parseBankText(bankText(bank), 7, bank)), toJson(bank));
+}
+
+TEST(BankTextTest, AnExplanationFollowsItsQuestionUntilTheWordingChanges)
+{
+    const Questions old = bankOf(R"([{"Q": "甲", "A": "a", "B": "b", "C": "c", "D": "d", "Link": "一"},
+                                     {"Q": "乙\n丙", "A": "a", "B": "b", "C": "c", "D": "d", "Link": "二"}])");
+
+    const Questions bank = parseBankText("1.乙丙(A)a(B)b(C)c(D)d(R)D\n2.甲(A)a(B)b(C)c(D)改(R)A", 7, old);
+
+    ASSERT_THAT(bank, SizeIs(2));
+    EXPECT_EQ(bank[0].N, "7_1");
+    EXPECT_EQ(bank[0].Link, "二");
+    EXPECT_FALSE(bank[1].Link);
+}
+
+TEST(BankTextTest, Reads200QuestionsOrAsManyAsTheBankHad)
+{
+    EXPECT_EQ(parseBankText(blankTemplate(205), 7, {}).size(), 200U);
+    EXPECT_EQ(parseBankText(blankTemplate(205), 7, Questions(201)).size(), 201U);
+}
+
+TEST(BankTextTest, RepairsTheTenMisreadGlyphs)
+{
+    EXPECT_EQ(glyphRepairs("\u36A8\u6806\u6704\u67D5\u6A96\u70CE\u70B0\u6612\u6584\u6681"),
+              "最類靜頭髮？！陪關雙");
+}
+
+TEST(QuestionTextTest, TakesAQuestionApart)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"上\r\n下\n(A)x\n(B)y\n(C)z\n(D)w\n(R)c", "上下|x|y|z|w|C"},
+        {"1+1=?(A)1(B)2(C)3(D)4(R)B", "1+1=?|1|2|3|4|B"},
+        {"?(A)(B)(C)(D)(R)", "?|||||"},
+        {"題(B)y(C)z(D)w(R)#", "||y|z|w|#"},
+        {"題(B)y(A)x(C)z(D)w", "題(B)y||y(A)x|z||"},
+    };
+    for (const auto& [text, parts] : cases)
+        EXPECT_EQ(partsOf(withQuestionText({}, text)), parts);
+}
+
+TEST(QuestionTextTest, AnAnswerBecomesTheFirstLetterItHolds)
+{
+    const std::pair<QString, QString> cases[] = {{"da", "A"}, {"3", "C"}, {"Ｄ、Ｂ", "B"}, {" D ", "D"},
+                                                 {"#", "#"},  {"E", "E"}, {"", ""}};
+    for (const auto& [typed, answer] : cases)
+        EXPECT_EQ(normalisedAnswer(typed), answer);
+}
+
+using BankTemplatesTest = StoreFixture;
+
+TEST_F(BankTemplatesTest, EveryTemplateIsABank)
+{
+    EXPECT_EQ(blankTemplate(2), "1.\n(A)\n(B)\n(C)\n(D)\n(R)\n2.\n(A)\n(B)\n(C)\n(D)\n(R)\n");
+    EXPECT_THAT(parsed(blankTemplate(20)), AllOf(SizeIs(20), Each(QString("|||||"))));
+    EXPECT_THAT(parsed(exampleTemplate()), ElementsAre(_, _, "題目3|A選項|B選項|C選項|D選項|A"));
+    EXPECT_THAT(parsed(exampleTemplateWithoutAnswers()), ElementsAre(_, _, "題目3|A選項|B選項|C選項|D選項|"));
+    EXPECT_FALSE(exampleTemplateWithoutAnswers().contains("(R)"));
+}
+
+TEST_F(BankTemplatesTest, TheSizeStepsByTenFrom10To100)
+{
+    EXPECT_EQ(templateSize(settings), 20);
+    stepTemplateSize(settings, -1);
+    stepTemplateSize(settings, -1);
+    EXPECT_EQ(documents.text("addExampleNumber"), "10");
+
+    documents.write("addExampleNumber", "90");
+    stepTemplateSize(settings, 1);
+    stepTemplateSize(settings, 1);
+    EXPECT_EQ(templateSize(settings), 100);
+}
+
+} // namespace
+} // namespace vellinor
