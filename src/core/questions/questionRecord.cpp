@@ -25,20 +25,6 @@ constexpr TextField textFields[] = {
     {u"From", &QuestionRecord::From},
 };
 
-void readField(QuestionRecord& question, const QString& name, const OptionalText& text)
-{
-    const int option = name.size() == 1 ? name.front().unicode() - 'A' : -1;
-    if (option >= 0 && option < maxOptions)
-        question.options.at(option) = text;
-    else if (name == u"N")
-        question.N = text.value_or(QString());
-    else if (name == u"EN")
-        question.EN = text == u"1";
-    else if (const auto* field = std::ranges::find(textFields, QStringView(name), &TextField::name);
-             field != std::end(textFields))
-        question.*field->member = text;
-}
-
 // A paper numbers its questions; everywhere else `N` is a key.
 QJsonValue numberOrKey(const QString& text)
 {
@@ -54,12 +40,26 @@ int QuestionRecord::optionCount() const
     return static_cast<int>(std::ranges::find_if(options, isAbsent) - options.begin());
 }
 
+void setField(QuestionRecord& question, const QString& name, const OptionalText& text)
+{
+    const int option = name.size() == 1 ? name.front().unicode() - 'A' : -1;
+    if (option >= 0 && option < maxOptions)
+        question.options.at(option) = text;
+    else if (name == u"N")
+        question.N = text.value_or(QString());
+    else if (name == u"EN")
+        question.EN = text == u"1";
+    else if (const auto* field = std::ranges::find(textFields, QStringView(name), &TextField::name);
+             field != std::end(textFields))
+        question.*field->member = text;
+}
+
 QuestionRecord readQuestion(const QJsonValue& json)
 {
     QuestionRecord question;
     const QJsonObject fields = json.toObject();
     for (auto field = fields.begin(); field != fields.end(); ++field)
-        readField(question, field.key(), textOf(field.value()));
+        setField(question, field.key(), textOf(field.value()));
     return question;
 }
 

@@ -50,6 +50,9 @@ struct QuestionRecord {
 
 using Questions = std::vector<QuestionRecord>;
 
+// Sets a field by the name that it has in a file. An unknown name changes nothing.
+void setField(QuestionRecord& question, const QString& name, const OptionalText& text);
+
 // A field of the wrong type counts as absent, and what is no object as a record without fields.
 QuestionRecord readQuestion(const QJsonValue& json);
 Questions readQuestions(const QJsonArray& json);

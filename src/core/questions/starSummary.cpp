@@ -27,6 +27,13 @@ int StarSummary::percentage() const
     return static_cast<int>(qint64{100} * std::clamp(starCount, 0, allStarCount) / allStarCount);
 }
 
+StarSummary& StarSummary::operator+=(const StarSummary& other)
+{
+    starCount += other.starCount;
+    allStarCount += other.allStarCount;
+    return *this;
+}
+
 StarSummary loadStarSummary(const TableStore& tables, int position)
 {
     const QJsonObject json = tables.loadObject(summaryFile(position));
@@ -40,8 +47,7 @@ void saveStarSummary(TableStore& tables, int position, const std::vector<PaperSt
     StarSummary total;
     for (const auto& [paperId, stars] : papers) {
         insertStars(json, paperId, stars);
-        total.starCount += stars.starCount;
-        total.allStarCount += stars.allStarCount;
+        total += stars;
     }
     insertStars(json, {}, total);
     tables.save(summaryFile(position), json);

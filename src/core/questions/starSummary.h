@@ -13,6 +13,7 @@ struct StarSummary {
     // Rounded down; 0 when there are none to be had.
     int percentage() const;
 
+    StarSummary& operator+=(const StarSummary& other);
     bool operator==(const StarSummary&) const = default;
 };
 

@@ -1,0 +1,21 @@
+#include "core/edition/modifiedFile.h"
+
+#include "core/edition/editionFile.h"
+
+namespace vellinor {
+
+const QJsonObject& CorrectionTables::modifiedFile(const Directory& edition)
+{
+    if (!builtIn)
+        builtIn = loadEditionFile(edition, "corrections.json").toObject();
+    return *builtIn;
+}
+
+const QJsonObject& CorrectionTables::downloadedQuestions(const TableStore& tables)
+{
+    if (!downloaded)
+        downloaded = tables.loadObject("downloadedQuestions.json");
+    return *downloaded;
+}
+
+} // namespace vellinor

@@ -1,0 +1,64 @@
+#include "core/questions/borrowedExplanations.h"
+
+#include <QDebug>
+
+#include <map>
+
+namespace vellinor {
+namespace {
+
+// What twins have in common: the question, the options A to C and the answer, blanks aside.
+using Likeness = std::tuple<QString, QString, QString, QString, OptionalText>;
+
+using TwinIndex = std::map<Likeness, std::vector<const QuestionRecord*>>;
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(' ');
+}
+
+std::optional<Likeness> likenessOf(const QuestionRecord& question)
+{
+    if (!question.Q || question.optionCount() < 3)
+        return std::nullopt;
+    const auto option = [&](int index) { return withoutSpaces(*question.options.at(index)); };
+    const QString text = withoutSpaces(*question.Q).remove('\n').remove(u'\u3000');
+    return Likeness(text, option(0), option(1), option(2), question.R);
+}
+
+TwinIndex indexOf(const Questions& lenders)
+{
+    TwinIndex index;
+    for (const auto& lender : lenders) {
+        if (auto likeness = likenessOf(lender))
+            index[std::move(*likeness)].push_back(&lender);
+    }
+    return index;
+}
+
+void borrowFrom(const std::vector<const QuestionRecord*>& twins, QuestionRecord& borrower, QStringList& loans)
+{
+    for (const QuestionRecord* twin : twins) {
+        if (!hasText(twin->Link) || twin->N == borrower.N)
+            continue;
+        borrower.Link = twin->Link;
+        borrower.From = twin->N;
+        loans << borrower.N + " - " + twin->N;
+    }
+}
+
+} // namespace
+
+void borrowExplanations(const QuestionPicks& borrowers, const Questions& lenders)
+{
+    TwinIndex twins = indexOf(lenders);
+    QStringList loans;
+    for (QuestionRecord* borrower : borrowers) {
+        if (const auto likeness = likenessOf(*borrower); likeness && hasText(borrower->Q))
+            borrowFrom(twins[*likeness], *borrower, loans);
+    }
+    if (!loans.isEmpty())
+        qInfo().noquote() << loans.join('\n');
+}
+
+} // namespace vellinor

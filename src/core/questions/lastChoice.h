@@ -1,0 +1,16 @@
+// What the user chose last: in each category a subject, and in each subject a row of the paper list.
+#pragma once
+
+#include "core/base/sharedState.h"
+#include "core/store/tableStore.h"
+
+namespace vellinor {
+
+OptionalText lastSubject(const TableStore& tables, const QString& category);
+void saveLastSubject(TableStore& tables, const Selection& selection);
+
+// The random row when none is stored. The list may have changed since, so the row may lie beyond it.
+int lastRow(const TableStore& tables, const Selection& selection);
+void saveLastRow(TableStore& tables, const Selection& selection, int row);
+
+} // namespace vellinor

@@ -1,0 +1,128 @@
+#include "core/questions/paperList.h"
+
+namespace vellinor {
+namespace {
+
+QString yearText(const CatalogueEntry& paper)
+{
+    return (paper.A ? QString::number(*paper.A) : QString()) + "年";
+}
+
+QString examLabel(const CatalogueEntry& paper)
+{
+    constexpr std::pair<QStringView, const char*> labels[] = {
+        {u"", ""}, {u"1", "(一)"}, {u"2", "(二)"}, {u"3", "(三)"}};
+    for (const auto& [number, label] : labels) {
+        if (paper.B == number)
+            return label;
+    }
+    return "(四)";
+}
+
+// Without a number of its own a record goes by its position, lest several share one key and so their marks.
+QuestionKey keyOf(const QuestionRecord& question, const QString& paperId, size_t position)
+{
+    if (question.N.contains('_'))
+        return question.N;
+    return paperId + '_' + (question.N.isEmpty() ? QString::number(position) : question.N);
+}
+
+OptionalText caseTextWithSubject(const QuestionRecord& question)
+{
+    if (!question.subjectPart)
+        return question.QQ;
+    const QString heading = "科目:" + *question.subjectPart + '\n';
+    return hasText(question.QQ) ? heading + '\n' + *question.QQ : heading;
+}
+
+Questions prepareRecords(const Questions& stored, const QString& paperId)
+{
+    Questions prepared;
+    prepared.reserve(stored.size());
+    for (size_t index = 0; index < stored.size(); ++index) {
+        if (!stored[index].Q || effectiveAnswer(stored[index]) == withdrawnAnswer)
+            continue;
+        QuestionRecord& question = prepared.emplace_back(stored[index]);
+        question.N = keyOf(question, paperId, index + 1);
+        question.QQ = caseTextWithSubject(question);
+    }
+    return prepared;
+}
+
+PaperTally tallyMarks(const Questions& questions, const QuestionMarks& marks)
+{
+    PaperTally tally;
+    for (const auto& question : questions) {
+        tally.heartCount += marks.hasHeart(question.N);
+        tally.noteCount += marks.hasNote(question.N);
+        tally.stars += {.starCount = marks.starLevel(question.N), .allStarCount = maxStars};
+    }
+    return tally;
+}
+
+} // namespace
+
+const ListedPaper* PaperList::paperAt(int row) const
+{
+    return row > randomRow && row < rowCount() ? &listedPapers[row - 1] : nullptr;
+}
+
+std::span<const ListedPaper> PaperList::papersOf(int row) const
+{
+    if (const ListedPaper* paper = paperAt(row))
+        return {paper, 1};
+    return row == randomRow ? std::span(listedPapers) : std::span<const ListedPaper>();
+}
+
+PaperTally PaperList::tallyOf(int row) const
+{
+    PaperTally total;
+    for (const auto& paper : papersOf(row)) {
+        total.heartCount += paper.tally.heartCount;
+        total.noteCount += paper.tally.noteCount;
+        total.stars += paper.tally.stars;
+    }
+    return total;
+}
+
+std::vector<QuestionKey> PaperList::keysOf(int row) const
+{
+    std::vector<QuestionKey> keys;
+    for (const auto& paper : papersOf(row)) {
+        for (const auto& question : paper.paperRecords)
+            keys.push_back(question.N);
+    }
+    return keys;
+}
+
+QString PaperList::rowLabel(int row) const
+{
+    const ListedPaper* paper = paperAt(row);
+    if (!paper || paper->bank)
+        return setLabel(row);
+    const CatalogueEntry& entry = paper->entry;
+    return yearText(entry) + (entry.B.isEmpty() ? "考古題" : "第" + entry.B + "次考古題");
+}
+
+QString PaperList::setLabel(int row) const
+{
+    const ListedPaper* paper = paperAt(row);
+    if (!paper)
+        return randomSetLabel;
+    return paper->bank ? paper->bank->Title : yearText(paper->entry) + examLabel(paper->entry);
+}
+
+OptionalText effectiveAnswer(const QuestionRecord& question)
+{
+    return question.Q && question.Q->contains(continuationMark) ? withdrawnAnswer.toString() : question.R;
+}
+
+ListedPaper preparePaper(CatalogueEntry entry, Questions records, const QuestionMarks& marks)
+{
+    ListedPaper paper{.entry = std::move(entry), .storedRecords = std::move(records)};
+    paper.paperRecords = prepareRecords(paper.storedRecords, paper.entry.P);
+    paper.tally = tallyMarks(paper.paperRecords, marks);
+    return paper;
+}
+
+} // namespace vellinor
