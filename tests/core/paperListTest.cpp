@@ -33,7 +33,10 @@ struct PaperListTest : StoreFixture {
         return mainInfo(edition.directory());
     }
 
-    PaperList load() { return loadPaperList({edition.directory(), config(), settings, tables}, selection); }
+    PaperList load(bool importsFromText = false)
+    {
+        return loadPaperList({edition.directory(), config(), settings, tables, importsFromText}, selection);
+    }
 
     QStringList rowLabels()
     {
@@ -83,6 +86,20 @@ TEST_F(PaperListTest, FixedCorrectionsGoByPositionAndInTheirOrder)
     EXPECT_EQ(
         QJsonValue(toJson(examinationQuestions(edition.directory(), config(), selection).at("113_1_1"))),
         json(R"([{"N": 7, "Q": "q", "QQ": "new"}, {"N": 1, "Q": "q", "QQ": "new", "D": "d"}])"));
+}
+
+TEST_F(PaperListTest, TheDesktopImportsThePapersOfTheSubjectThatHaveNoQuestions)
+{
+    givenPaper("113_1_1", oneQuestion);
+    givenPaper("112_1_1", "[]");
+    givenPaper("112_1_2", "[]", {{"C", "乙"}});
+    edition.write("data/112_1_1.txt", "1 題\uE18C");
+    edition.write("data/112_1_1_A.txt", "A");
+
+    EXPECT_EQ(load().listedPapers.size(), 1U);
+    EXPECT_EQ(load(true).listedPapers.size(), 2U);
+    EXPECT_FALSE(documents.contains("113_1_1.json"));
+    EXPECT_FALSE(documents.contains("112_1_2.json"));
 }
 
 TEST_F(PaperListTest, RecordsGetTheirKeysAndSubjectsAndTheUnusableAreLeftOut)

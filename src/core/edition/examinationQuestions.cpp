@@ -3,6 +3,7 @@
 #include "core/base/text.h"
 #include "core/edition/bookList.h"
 #include "core/edition/editionFile.h"
+#include "core/edition/paperImport.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -25,9 +26,14 @@ bool isOfSubject(const CatalogueEntry& paper, int position, const std::vector<Ca
     return position <= std::ssize(catalogue) && paper.C == catalogue[position - 1].C;
 }
 
+bool isEntranceExam(const Selection& selection)
+{
+    return selection.select0 == twoYearCategory || selection.select0 == fourYearCategory;
+}
+
 bool isInChosenGroup(const CatalogueEntry& paper, const EditionConfig& config, const Selection& selection)
 {
-    if (selection.select0 == twoYearCategory || selection.select0 == fourYearCategory)
+    if (isEntranceExam(selection))
         return paper.T == selection.select0;
     const bool namesSubject = selection.select11 >= 1 && selection.select11 <= ownSubjectCount;
     return paper.T == config.input_appTitle &&
@@ -76,6 +82,17 @@ QuestionTable examinationQuestions(const Directory& edition, const EditionConfig
             applyFixedCorrection(paper->second, correction);
     }
     return table;
+}
+
+void importMissingPapers(QuestionTable& table, const Directory& edition, const EditionConfig& config,
+                         const Selection& selection, TableStore& tables)
+{
+    if (isEntranceExam(selection))
+        return;
+    for (const auto& paper : config.input_level0ccc) {
+        if (paper.C == selection.select1 && table[paper.P].empty())
+            table[paper.P] = importPaperText(paper.P, edition, tables);
+    }
 }
 
 } // namespace vellinor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/base/sharedState.h"
+#include "core/store/tableStore.h"
 
 #include <map>
 
@@ -14,5 +15,9 @@ using QuestionTable = std::map<QString, Questions>;
 // fixed corrections made. A paper whose file is missing or broken holds no questions.
 QuestionTable examinationQuestions(const Directory& edition, const EditionConfig& config,
                                    const Selection& selection);
+
+// Imports from their texts the papers of the chosen subject that hold no questions. Entrance exams have none.
+void importMissingPapers(QuestionTable& table, const Directory& edition, const EditionConfig& config,
+                         const Selection& selection, TableStore& tables);
 
 } // namespace vellinor

@@ -1,5 +1,6 @@
 #include "core/edition/modifiedFile.h"
 
+#include "core/edition/correctionFeed.h"
 #include "core/edition/editionFile.h"
 
 namespace vellinor {
@@ -14,7 +15,7 @@ const QJsonObject& CorrectionTables::modifiedFile(const Directory& edition)
 const QJsonObject& CorrectionTables::downloadedQuestions(const TableStore& tables)
 {
     if (!downloaded)
-        downloaded = tables.loadObject("downloadedQuestions.json");
+        downloaded = tables.loadObject(correctionFeedFile);
     return *downloaded;
 }
 

@@ -86,13 +86,23 @@ PaperList listBanks(std::vector<Entry> entries, TableStore& tables, const Questi
     return list;
 }
 
+QuestionTable editionQuestions(const PaperSources& sources, const Selection& selection)
+{
+    QuestionTable table;
+    if (selection.select0 != bankCategory)
+        table = examinationQuestions(sources.edition, sources.config, selection);
+    if (sources.importsFromText)
+        importMissingPapers(table, sources.edition, sources.config, selection, sources.tables);
+    return table;
+}
+
 PaperList listSelection(const PaperSources& sources, const Selection& selection)
 {
     const auto ccc = workingCatalogue(sources);
     const QuestionMarks marks(sources.tables);
+    QuestionTable table = editionQuestions(sources, selection);
     if (selection.select0 != bankCategory)
-        return listPapers(ccc, examinationQuestions(sources.edition, sources.config, selection),
-                          selection.select1, marks);
+        return listPapers(ccc, std::move(table), selection.select1, marks);
     if (selection.select1 == ownBanksSubject)
         return listBanks(loadOwnBankList(sources.tables), sources.tables, marks);
     if (selection.select1 == downloadedBanksSubject)
