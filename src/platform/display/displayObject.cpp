@@ -180,7 +180,7 @@ void DisplayObject::setSize(double width, double height, Anchor anchor, double o
     item->resize({-anchor.x * width, -anchor.y * height, width, height}, overhang);
 }
 
-QRectF DisplayObject::localBounds() const
+QRectF DisplayObject::ownRectangle() const
 {
     return item->frame;
 }

@@ -133,7 +133,8 @@ protected:
 
     // The object's own rectangle, around its origin, and how far its paint may reach beyond it.
     void setSize(double width, double height, Anchor anchor, double overhang = 0);
-    virtual QRectF localBounds() const;
+    QRectF ownRectangle() const;
+    virtual QRectF localBounds() const { return ownRectangle(); }
     void clipToBounds();
     void repaint();
     virtual void paint(QPainter&) const {}

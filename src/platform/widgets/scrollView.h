@@ -36,10 +36,7 @@ public:
     DisplayObject* touchTargetAt(QPointF point) override;
 
 protected:
-    QRectF localBounds() const override
-    {
-        return DisplayObject::localBounds();
-    } // NOLINT(bugprone-parent-virtual-call)
+    QRectF localBounds() const override { return ownRectangle(); }
     bool covers(QPointF point) const override { return screenBounds().contains(point); }
     bool takesTouches() const override { return true; }
     void touched(const Touch& touch) override;
