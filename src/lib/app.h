@@ -52,6 +52,9 @@ struct App {
 
     BankDraft bankDraft;
 
+    std::optional<int> cardLv;            // the card game's level, from 1; unset: it asks for one
+    std::optional<int> selectCalorieData; // position of the day to show, from 1; unset: a new day
+
     bool isDesktop() const { return platform.device.isDesktop(); }
 
     void goTo(SceneId scene) { platform.scenes.goTo(scene); }
