@@ -1,6 +1,8 @@
 #include "shell/sceneTable.h"
 
 #include "catalogue/homeScreen.h"
+#include "practice/historyScreen.h"
+#include "practice/resultScreen.h"
 
 namespace vellinor {
 namespace {
@@ -22,6 +24,8 @@ void defineScenes(App& app)
     define<HomeScreen>(app, scene::level0, std::nullopt);
 
     // Practice.
+    define<ResultScreen>(app, scene::gameover, scene::level1);
+    define<HistoryScreen>(app, scene::statistics, scene::level1);
 
     // Settings.
 
