@@ -2,6 +2,7 @@
 
 #include "catalogue/homeScreen.h"
 #include "practice/historyScreen.h"
+#include "practice/quizScreen.h"
 #include "practice/resultScreen.h"
 
 namespace vellinor {
@@ -26,6 +27,7 @@ void defineScenes(App& app)
     // Practice.
     define<ResultScreen>(app, scene::gameover, scene::level1);
     define<HistoryScreen>(app, scene::statistics, scene::level1);
+    define<QuizScreen>(app, scene::quiz, scene::level1);
 
     // Settings.
 

@@ -1,0 +1,37 @@
+// One option: its letter, its text, fraction or figure, and the mark that an answer leaves on it.
+#pragma once
+
+#include "core/run/questionText.h"
+#include "practice/quiz/quizView.h"
+
+namespace vellinor {
+
+class OptionRow : public QuizView {
+public:
+    struct Options {
+        int option = 0; // its index in the record
+        int place = 0;  // its index on the screen
+        double top = 0;
+        Action onTap;
+    };
+
+    OptionRow(Group& parent, App& app, QuizVisit& quiz, const Options& options);
+
+    double end() const { return y() + rowHeight; }
+
+    void showSelected(bool selected);
+    void showMark(OptionMark mark);
+
+private:
+    double leastHeight() const;
+    void addLabel(const QString& text);
+    void addFraction(const StackedFraction& fraction);
+    void addFigure(const FigureFile& figure, bool hasLabel);
+
+    double rowHeight;
+    double labelY = 0;
+    Button* button = nullptr;
+    Text* letter = nullptr;
+};
+
+} // namespace vellinor

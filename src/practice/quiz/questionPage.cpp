@@ -1,0 +1,103 @@
+#include "practice/quiz/questionPage.h"
+
+#include "core/run/explanation.h"
+#include "practice/quiz/questionBody.h"
+
+namespace vellinor {
+
+QuestionPage::QuestionPage(Group& parent, App& app, QuizVisit& quiz) : QuizView(parent, app, quiz)
+{
+    const double bodyEnd = std::max(emplace<QuestionBody>(app, quiz).end(), 65.0);
+    options = &emplace<OptionBlock>(app, quiz, bodyEnd + 8 * k,
+                                    [this](const ChosenOptions& chosen) { select(chosen); });
+    buttons = &emplace<SmallButtonRow>(app, quiz, options->end() + 7 * k);
+    options->showAnswer();
+
+    if (hasText(question().RR))
+        add<Spacer>({.y = buttons->y() + 220 + 20 * k});
+    if (hasText(question().RR) && run.isAnswered())
+        showRecallAnswer();
+    else
+        updateOffers();
+}
+
+void QuestionPage::showReply()
+{
+    options->showAnswer();
+    if (recall)
+        recall->showGrade();
+    select({});
+}
+
+void QuestionPage::select(const ChosenOptions& chosen)
+{
+    selection = chosen;
+    updateOffers();
+}
+
+void QuestionPage::showRecallAnswer()
+{
+    recall = emplace<RecallPanel>(app, quiz, buttons->y() + smallButtonSize.height() / 2);
+    if (explanation)
+        openExplanation();
+    updateOffers();
+}
+
+bool QuestionPage::offersExplanation() const
+{
+    const bool hasNothingToGiveAway = !hasText(question().R) && !hasText(question().RR);
+    const bool isDue = run.isAnswered() || recall || hasNothingToGiveAway;
+    return isDue && !explanation && quiz.figures.hasExplanation(question());
+}
+
+// It stands once, below all else.
+void QuestionPage::openExplanation()
+{
+    explanation.remove();
+    explanation = emplace<ExplanationPanel>(app, quiz, recall ? recall->end() : buttons->y() + 30 * k);
+}
+
+void QuestionPage::updateOffers()
+{
+    if (offersExplanation() && run.explanationOpensByItself(app.isDesktop()))
+        openExplanation();
+    buttons->showInMiddle(middleButtons());
+}
+
+std::vector<SmallButton> QuestionPage::middleButtons()
+{
+    if (!selection.empty())
+        return {prominentButton("送出", [this, chosen = selection] { quiz.judgeAnswer(chosen); })};
+
+    std::vector<SmallButton> offers;
+    if (hasText(question().RR) && !recall)
+        offers.push_back({.label = "顯示答案", .onRelease = [this] { showRecallAnswer(); }});
+    if (offersExplanation())
+        offers.push_back(explanationButton());
+    return offers;
+}
+
+SmallButton QuestionPage::prominentButton(const QString& label, Action onRelease) const
+{
+    return {.label = label,
+            .size = 13,
+            .labelColor = theme.ink(0.9),
+            .pressedAlpha = 0.32,
+            .alpha = 0.6,
+            .onRelease = std::move(onRelease)};
+}
+
+SmallButton QuestionPage::explanationButton()
+{
+    SmallButton button = prominentButton("解析", [this] {
+        if (isWebExplanation(question()))
+            return;
+        openExplanation();
+        updateOffers();
+    });
+    if (isExplanationWithheld(question()))
+        button.alpha = 0;
+    return button;
+}
+
+} // namespace vellinor

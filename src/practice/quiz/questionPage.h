@@ -1,0 +1,35 @@
+// All that the question area holds for one display of one question.
+#pragma once
+
+#include "practice/quiz/explanationPanel.h"
+#include "practice/quiz/optionBlock.h"
+#include "practice/quiz/recallPanel.h"
+#include "practice/quiz/smallButtonRow.h"
+
+namespace vellinor {
+
+class QuestionPage : public QuizView {
+public:
+    QuestionPage(Group& parent, App& app, QuizVisit& quiz);
+
+    // The question has just been answered or graded.
+    void showReply();
+
+private:
+    void select(const ChosenOptions& chosen);
+    void showRecallAnswer();
+    bool offersExplanation() const;
+    void openExplanation();
+    void updateOffers();
+    std::vector<SmallButton> middleButtons();
+    SmallButton prominentButton(const QString& label, Action onRelease) const;
+    SmallButton explanationButton();
+
+    OptionBlock* options = nullptr;
+    SmallButtonRow* buttons = nullptr;
+    Handle<RecallPanel> recall;
+    Handle<ExplanationPanel> explanation;
+    ChosenOptions selection;
+};
+
+} // namespace vellinor

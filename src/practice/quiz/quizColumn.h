@@ -1,0 +1,28 @@
+// A part of the question area that is laid out from top to bottom.
+#pragma once
+
+#include "practice/quiz/quizView.h"
+
+namespace vellinor {
+
+class QuizColumn : public QuizView {
+public:
+    QuizColumn(Group& parent, App& app, QuizVisit& quiz, double top)
+        : QuizView(parent, app, quiz), cursor(top)
+    {}
+
+    // Where whatever follows begins.
+    double end() const { return cursor; }
+
+protected:
+    enum class FigureAlign { centre, left };
+
+    void placeFigure(const std::optional<FigureFile>& figure, FigureAlign align = FigureAlign::centre);
+
+    // Words that can be tapped, from the row centred on y down. Returns the centre line of the last row.
+    double showBtnWords2(const QString& text, double x, double y, double width);
+
+    double cursor;
+};
+
+} // namespace vellinor

@@ -1,0 +1,65 @@
+#include "practice/quiz/recallPanel.h"
+
+#include "practice/quiz/smallButtonRow.h"
+
+namespace vellinor {
+
+RecallPanel::RecallPanel(Group& parent, App& app, QuizVisit& quiz, double top)
+    : QuizColumn(parent, app, quiz, top + 23 * parent.k)
+{
+    const double bottom = run.isEnglish() ? showBtnWords2(*question().RR, 8, cursor, 310) : addFramedAnswer();
+    grading = &add<Group>({.y = bottom + 40 * k});
+    showGrade();
+    cursor = bottom + 80 * k;
+    add<Spacer>({.y = cursor});
+}
+
+void RecallPanel::showGrade()
+{
+    grading->clear();
+    if (!isRecallQuestion(question()))
+        return;
+    addGradeButton("記得", 60, RecallGrade::Remembered);
+    addGradeButton("不記得", 260, RecallGrade::Forgotten);
+}
+
+double RecallPanel::addFramedAnswer()
+{
+    const auto& answer = add<Text>({.text = *question().RR,
+                                    .x = centreX,
+                                    .y = cursor,
+                                    .anchor = anchor::top,
+                                    .wrapWidth = 270,
+                                    .size = 0.8 * quiz.textSize,
+                                    .color = theme.ink(0.93, 0.8)});
+    add<Rect>({.x = centreX,
+               .y = answer.bounds().center().y(),
+               .width = 300,
+               .height = answer.height() + 30 * k,
+               .cornerRadius = 6,
+               .stroke = grey(0.5, 0.5),
+               .strokeWidth = 1.5});
+    return answer.bottom();
+}
+
+void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade grade)
+{
+    auto& button = addSmallButton(
+        app, *grading, {.label = label, .x = x, .onRelease = [this, grade] { quiz.gradeRecall(grade); }});
+    if (!run.isAnswered())
+        return;
+    const bool isChosen = run.recallGrade() == grade;
+    button.setEnabled(false);
+    button.setAlpha(isChosen ? 1 : 0.15);
+    if (isChosen) {
+        button
+            .add<Rect>({.width = smallButtonSize.width(),
+                        .height = smallButtonSize.height() * k,
+                        .cornerRadius = 6,
+                        .fill = theme.accent(0.15),
+                        .stroke = grey(0.5, 0.25)})
+            .toBack();
+    }
+}
+
+} // namespace vellinor

@@ -1,0 +1,37 @@
+// The row of small buttons under the options. Its middle shows the question's id unless a button needs it.
+#pragma once
+
+#include "practice/quiz/quizView.h"
+
+namespace vellinor {
+
+inline constexpr QSizeF smallButtonSize{60, 30};
+
+struct SmallButton {
+    QString label;
+    double x = centreX;
+    double y = 0;
+    double size = 11;
+    QColor labelColor = grey(0.5);
+    double pressedAlpha = 0.3; // of the accent colour
+    double alpha = 0.5;
+    Action onRelease;
+};
+
+Button& addSmallButton(const App& app, Group& group, const SmallButton& button);
+
+class SmallButtonRow : public QuizView {
+public:
+    // Its own y is the centre line of its buttons.
+    SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, double top);
+
+    // These take the place of whatever stood in the middle, side by side.
+    void showInMiddle(std::vector<SmallButton> buttons);
+
+private:
+    void addQuestionId();
+
+    Group* middle;
+};
+
+} // namespace vellinor
