@@ -33,9 +33,9 @@ struct PaperListTest : StoreFixture {
         return mainInfo(edition.directory());
     }
 
-    PaperList load(bool importsFromText = false)
+    PaperList load(bool isDesktop = false)
     {
-        return loadPaperList({edition.directory(), config(), settings, tables, importsFromText}, selection);
+        return loadPaperList({edition.directory(), config(), settings, tables, isDesktop}, selection);
     }
 
     QStringList rowLabels()
@@ -219,7 +219,7 @@ TEST_F(PaperListTest, EachDefectIsReportedUntilItsRecordIsSilenced)
                             .toUtf8());
     const auto warnings = [&] {
         QStringList texts;
-        for (const auto& warning : dataWarnings(load(), tables))
+        for (const auto& warning : dataWarnings(load(true), tables))
             texts << warning.checkKey.back() + warning.message;
         return texts;
     };

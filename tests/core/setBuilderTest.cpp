@@ -160,13 +160,13 @@ bool lends(const QuestionRecord& s, const QuestionRecord& q)
            same(s.options[2], q.options[2], space);
 }
 
-void borrowByComparingEveryPair(const QuestionPicks& set, const Questions& lenders)
+void borrowByComparingEveryPair(const QuestionPicks& set, const QuestionPicks& lenders)
 {
     for (QuestionRecord* q : set) {
-        for (const auto& s : lenders) {
-            if (lends(s, *q)) {
-                q->Link = s.Link;
-                q->From = s.N;
+        for (const QuestionRecord* s : lenders) {
+            if (lends(*s, *q)) {
+                q->Link = s->Link;
+                q->From = s->N;
             }
         }
     }
@@ -194,12 +194,13 @@ TEST(BorrowedExplanationsTest, TheIndexGivesWhatComparingEveryPairGives)
     const auto borrowed = [](quint32 seed, auto borrow) {
         Random random(seed);
         Questions questions = nearTwins(random);
-        QuestionPicks set;
+        QuestionPicks lenders;
         for (auto& question : questions)
-            set.push_back(&question);
+            lenders.push_back(&question);
+        QuestionPicks set = lenders;
         shuffleTable(set, random);
         set.resize(60);
-        borrow(set, questions);
+        borrow(set, lenders);
         return questions;
     };
     for (quint32 seed = 0; seed < 20; ++seed) {

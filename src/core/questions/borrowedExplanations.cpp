@@ -10,7 +10,7 @@ namespace {
 // What twins have in common: the question, the options A to C and the answer, blanks aside.
 using Likeness = std::tuple<QString, QString, QString, QString, OptionalText>;
 
-using TwinIndex = std::map<Likeness, std::vector<const QuestionRecord*>>;
+using TwinIndex = std::map<Likeness, QuestionPicks>;
 
 QString withoutSpaces(QString text)
 {
@@ -26,17 +26,17 @@ std::optional<Likeness> likenessOf(const QuestionRecord& question)
     return Likeness(text, option(0), option(1), option(2), question.R);
 }
 
-TwinIndex indexOf(const Questions& lenders)
+TwinIndex indexOf(const QuestionPicks& lenders)
 {
     TwinIndex index;
-    for (const auto& lender : lenders) {
-        if (auto likeness = likenessOf(lender))
-            index[std::move(*likeness)].push_back(&lender);
+    for (QuestionRecord* lender : lenders) {
+        if (auto likeness = likenessOf(*lender))
+            index[std::move(*likeness)].push_back(lender);
     }
     return index;
 }
 
-void borrowFrom(const std::vector<const QuestionRecord*>& twins, QuestionRecord& borrower, QStringList& loans)
+void borrowFrom(const QuestionPicks& twins, QuestionRecord& borrower, QStringList& loans)
 {
     for (const QuestionRecord* twin : twins) {
         if (!hasText(twin->Link) || twin->N == borrower.N)
@@ -49,7 +49,7 @@ void borrowFrom(const std::vector<const QuestionRecord*>& twins, QuestionRecord&
 
 } // namespace
 
-void borrowExplanations(const QuestionPicks& borrowers, const Questions& lenders)
+void borrowExplanations(const QuestionPicks& borrowers, const QuestionPicks& lenders)
 {
     TwinIndex twins = indexOf(lenders);
     QStringList loans;

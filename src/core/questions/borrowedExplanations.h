@@ -10,6 +10,6 @@ using QuestionPicks = std::vector<QuestionRecord*>;
 
 // Each borrower in turn takes the explanation of its last twin among the lenders that has one, in place of
 // its own. Borrowers may be lenders too, and then pass on what they were lent.
-void borrowExplanations(const QuestionPicks& borrowers, const Questions& lenders);
+void borrowExplanations(const QuestionPicks& borrowers, const QuestionPicks& lenders);
 
 } // namespace vellinor

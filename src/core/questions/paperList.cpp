@@ -35,18 +35,15 @@ OptionalText caseTextWithSubject(const QuestionRecord& question)
     return hasText(question.QQ) ? heading + '\n' + *question.QQ : heading;
 }
 
-Questions prepareRecords(const Questions& stored, const QString& paperId)
+void prepareRecords(Questions& records, const QString& paperId)
 {
-    Questions prepared;
-    prepared.reserve(stored.size());
-    for (size_t index = 0; index < stored.size(); ++index) {
-        if (!stored[index].Q || effectiveAnswer(stored[index]) == withdrawnAnswer)
-            continue;
-        QuestionRecord& question = prepared.emplace_back(stored[index]);
-        question.N = keyOf(question, paperId, index + 1);
+    for (size_t position = 0; auto& question : records) {
+        question.N = keyOf(question, paperId, ++position);
         question.QQ = caseTextWithSubject(question);
     }
-    return prepared;
+    std::erase_if(records, [](const auto& question) {
+        return !question.Q || effectiveAnswer(question) == withdrawnAnswer;
+    });
 }
 
 PaperTally tallyMarks(const Questions& questions, const QuestionMarks& marks)
@@ -119,10 +116,9 @@ OptionalText effectiveAnswer(const QuestionRecord& question)
 
 ListedPaper preparePaper(CatalogueEntry entry, Questions records, const QuestionMarks& marks)
 {
-    ListedPaper paper{.entry = std::move(entry), .storedRecords = std::move(records)};
-    paper.paperRecords = prepareRecords(paper.storedRecords, paper.entry.P);
-    paper.tally = tallyMarks(paper.paperRecords, marks);
-    return paper;
+    prepareRecords(records, entry.P);
+    const PaperTally tally = tallyMarks(records, marks);
+    return {.entry = std::move(entry), .paperRecords = std::move(records), .tally = tally};
 }
 
 } // namespace vellinor

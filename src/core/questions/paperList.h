@@ -35,9 +35,9 @@ struct BankRow {
 struct ListedPaper {
     CatalogueEntry entry;
     std::optional<BankRow> bank;
-    Questions storedRecords; // as the paper holds them
-    Questions paperRecords;  // those that can be asked, each under its key
+    Questions paperRecords; // those that can be asked, each under its key
     PaperTally tally;
+    Questions storedRecords; // all of them, as the paper holds them; kept only for the desktop's proofreading
 };
 
 struct PaperList {

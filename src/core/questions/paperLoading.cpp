@@ -32,17 +32,36 @@ std::vector<CatalogueEntry> workingCatalogue(const PaperSources& sources)
     return ccc;
 }
 
-PaperList listPapers(const std::vector<CatalogueEntry>& ccc, QuestionTable table, const QString& subject,
-                     const QuestionMarks& marks)
+QuestionTable editionQuestions(const PaperSources& sources, const Selection& selection)
 {
+    QuestionTable table;
+    if (selection.select0 != bankCategory)
+        table = examinationQuestions(sources.edition, sources.config, selection);
+    if (sources.isDesktop)
+        importMissingPapers(table, sources.edition, sources.config, selection, sources.tables);
+    return table;
+}
+
+ListedPaper listPaper(const PaperSources& sources, const CatalogueEntry& entry, Questions records)
+{
+    Questions stored = sources.isDesktop ? records : Questions();
+    ListedPaper paper = preparePaper(entry, std::move(records), QuestionMarks(sources.tables));
+    paper.storedRecords = std::move(stored);
+    return paper;
+}
+
+PaperList listPapers(const PaperSources& sources, const std::vector<CatalogueEntry>& ccc,
+                     const Selection& selection)
+{
+    QuestionTable table = editionQuestions(sources, selection);
     PaperList list;
     for (const auto& entry : ccc) {
-        if (entry.C != subject)
+        if (entry.C != selection.select1)
             continue;
         if (!entry.version.isEmpty())
             list.cccVersion = entry.version;
         if (Questions records = std::exchange(table[entry.P], {}); !records.empty())
-            list.listedPapers.push_back(preparePaper(entry, std::move(records), marks));
+            list.listedPapers.push_back(listPaper(sources, entry, std::move(records)));
     }
     return list;
 }
@@ -62,51 +81,40 @@ StoredBank storedBank(const SharedBankEntry& bank)
     return {{.Title = bank.fileName, .path = bank.code, .code = bank.code}, downloadedBankFile(bank.code)};
 }
 
-ListedPaper prepareBank(const BankRow& bank, Questions records, const QuestionMarks& marks)
+ListedPaper listBank(const PaperSources& sources, const BankRow& bank, Questions records)
 {
     for (auto& record : records)
         record.Y = bank.path;
-    ListedPaper paper = preparePaper({.P = "myQuiz_" + bank.path}, std::move(records), marks);
+    ListedPaper paper = listPaper(sources, {.P = "myQuiz_" + bank.path}, std::move(records));
     paper.bank = bank;
     return paper;
 }
 
 template <typename Entry>
-PaperList listBanks(std::vector<Entry> entries, TableStore& tables, const QuestionMarks& marks)
+PaperList listBanks(const PaperSources& sources, std::vector<Entry> entries)
 {
-    std::erase_if(entries, [&](const Entry& entry) { return isBankGone(tables, storedBank(entry).file); });
-    saveBankList(tables, entries);
+    std::erase_if(entries,
+                  [&](const Entry& entry) { return isBankGone(sources.tables, storedBank(entry).file); });
+    saveBankList(sources.tables, entries);
 
     PaperList list;
     for (const Entry& entry : entries) {
         const StoredBank bank = storedBank(entry);
-        if (Questions records = loadBank(tables, bank.file); !records.empty())
-            list.listedPapers.push_back(prepareBank(bank.row, std::move(records), marks));
+        if (Questions records = loadBank(sources.tables, bank.file); !records.empty())
+            list.listedPapers.push_back(listBank(sources, bank.row, std::move(records)));
     }
     return list;
-}
-
-QuestionTable editionQuestions(const PaperSources& sources, const Selection& selection)
-{
-    QuestionTable table;
-    if (selection.select0 != bankCategory)
-        table = examinationQuestions(sources.edition, sources.config, selection);
-    if (sources.importsFromText)
-        importMissingPapers(table, sources.edition, sources.config, selection, sources.tables);
-    return table;
 }
 
 PaperList listSelection(const PaperSources& sources, const Selection& selection)
 {
     const auto ccc = workingCatalogue(sources);
-    const QuestionMarks marks(sources.tables);
-    QuestionTable table = editionQuestions(sources, selection);
     if (selection.select0 != bankCategory)
-        return listPapers(ccc, std::move(table), selection.select1, marks);
+        return listPapers(sources, ccc, selection);
     if (selection.select1 == ownBanksSubject)
-        return listBanks(loadOwnBankList(sources.tables), sources.tables, marks);
+        return listBanks(sources, loadOwnBankList(sources.tables));
     if (selection.select1 == downloadedBanksSubject)
-        return listBanks(loadDownloadedBankList(sources.tables), sources.tables, marks);
+        return listBanks(sources, loadDownloadedBankList(sources.tables));
     return {};
 }
 
@@ -122,9 +130,9 @@ void saveStars(TableStore& tables, int position, const PaperList& list)
 
 PaperList loadPaperList(const PaperSources& sources, const Selection& selection)
 {
-    PaperList list = listSelection(sources, selection);
     if (!sources.tables.load(starsFile).isObject())
         sources.tables.save(starsFile, QJsonObject());
+    PaperList list = listSelection(sources, selection);
     // The list of own banks shows no stars, so it leaves alone the summary that it would share with a
     // subject.
     if (selection.select1 != ownBanksSubject)

@@ -11,7 +11,7 @@ struct PaperSources {
     const EditionConfig& config;
     const SettingsStore& settings;
     TableStore& tables;
-    bool importsFromText = false; // on the desktop build
+    bool isDesktop = false;
 };
 
 // Also drops the banks that are gone from their list, and leaves the star summary for the home screen.

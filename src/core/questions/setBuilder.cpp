@@ -15,12 +15,6 @@ constexpr int lastOrderingClass = 50;
 constexpr size_t defaultRandomSetSize = 80;
 constexpr size_t unlimited = std::numeric_limits<size_t>::max();
 
-// The set picks from the records of the whole subject, which may lend it their explanations.
-struct Draw {
-    Questions subject;
-    QuestionPicks set;
-};
-
 // Someone who asks for their hearts or notes gets the hidden questions too, at the end.
 bool showsHidden(const QuizFilter& filter)
 {
@@ -32,21 +26,30 @@ bool isAdmitted(const QuestionKey& key, const QuizFilter& filter, const Question
     return filter.passes(key, marks) && (showsHidden(filter) || !marks.isHidden(key));
 }
 
-// What a single paper keeps out of its set is no lender either; the random row leaves its papers whole.
-Draw drawRow(const PaperList& list, int row, const QuizFilter& filter, const QuestionMarks& marks)
+QuestionPicks recordsOf(std::span<ListedPaper> papers)
 {
-    Draw draw;
-    draw.subject.reserve(list.keysOf(randomRow).size()); // so that the picks stay valid
-    for (const auto& paper : list.listedPapers) {
-        const bool isChosen = &paper == list.paperAt(row);
-        for (const auto& question : paper.paperRecords) {
-            if ((isChosen || row == randomRow) && isAdmitted(question.N, filter, marks))
-                draw.set.push_back(&draw.subject.emplace_back(question));
-            else if (!isChosen)
-                draw.subject.push_back(question);
-        }
+    QuestionPicks records;
+    for (auto& paper : papers) {
+        for (auto& question : paper.paperRecords)
+            records.push_back(&question);
     }
-    return draw;
+    return records;
+}
+
+// What a single paper keeps out of its set leaves the paper, and so lends no explanation either.
+QuestionPicks drawRow(PaperList& list, int row, const QuizFilter& filter, const QuestionMarks& marks)
+{
+    const auto isLeftOut = [&](const QuestionRecord& question) {
+        return !isAdmitted(question.N, filter, marks);
+    };
+    if (list.paperAt(row)) {
+        ListedPaper& paper = list.listedPapers[row - 1];
+        std::erase_if(paper.paperRecords, isLeftOut);
+        return recordsOf({&paper, 1});
+    }
+    QuestionPicks set = row == randomRow ? recordsOf(list.listedPapers) : QuestionPicks();
+    std::erase_if(set, [&](const QuestionRecord* question) { return isLeftOut(*question); });
+    return set;
 }
 
 void demoteHidden(const QuestionPicks& set, const QuestionMarks& marks)
@@ -95,20 +98,16 @@ QuestionPicks shuffledInCaseBlocks(const QuestionPicks& set, size_t size, Random
     return shuffled;
 }
 
-void applyPatches(Questions& questions, const QJsonObject& patchTable)
+void applyCorrections(const QuestionPicks& questions, const QuizSetSources& sources)
 {
-    for (auto& question : questions)
-        applyPatch(question, patchTable);
-}
-
-void applyDesktopExplanations(Questions& questions, TableStore& tables)
-{
-    if (!tables.directory().contains(desktopExplanationsFile))
-        tables.save(desktopExplanationsFile, QJsonObject());
-    const QJsonObject explanations = tables.loadObject(desktopExplanationsFile);
-    for (auto& question : questions) {
-        if (const auto link = textOf(explanations[question.N][u"Link"]))
-            question.Link = link;
+    const QJsonObject& builtIn = sources.corrections.modifiedFile(sources.edition);
+    if (!sources.tables.directory().contains(desktopExplanationsFile))
+        sources.tables.save(desktopExplanationsFile, QJsonObject());
+    const QJsonObject explanations = sources.tables.loadObject(desktopExplanationsFile);
+    for (QuestionRecord* question : questions) {
+        applyPatch(*question, builtIn);
+        if (const auto link = textOf(explanations[question->N][u"Link"]))
+            question->Link = link;
     }
 }
 
@@ -121,11 +120,10 @@ Questions firstOf(const QuestionPicks& set, size_t size)
 }
 
 // The part of the work that needs the whole subject: which questions, and with what explanations.
-Questions chooseQuestions(const PaperList& list, int row, const QuizFilter& filter,
-                          const QuizSetSources& sources)
+Questions chooseQuestions(PaperList& list, int row, const QuizFilter& filter, const QuizSetSources& sources)
 {
     const QuestionMarks marks(sources.tables);
-    auto [subject, set] = drawRow(list, row, filter, marks);
+    QuestionPicks set = drawRow(list, row, filter, marks);
     if (showsHidden(filter))
         demoteHidden(set, marks);
 
@@ -134,8 +132,8 @@ Questions chooseQuestions(const PaperList& list, int row, const QuizFilter& filt
     if (isRandomSet || sources.settings.readNumber("setting_random") == 0)
         set = shuffledInCaseBlocks(set, size, sources.random);
 
-    applyPatches(subject, sources.corrections.modifiedFile(sources.edition));
-    applyDesktopExplanations(subject, sources.tables);
+    const QuestionPicks subject = recordsOf(list.listedPapers);
+    applyCorrections(subject, sources);
     borrowExplanations(set, subject);
     return firstOf(set, size);
 }
@@ -169,14 +167,16 @@ bool isIncomplete(const QuestionRecord& question)
 } // namespace
 
 // The order matters: a downloaded correction, for one, neither moves its question nor gets marked up.
-QuizSet buildQuizSet(const PaperList& list, int row, const QuizFilter& filter, const QuizSetSources& sources)
+QuizSet buildQuizSet(PaperList list, int row, const QuizFilter& filter, const QuizSetSources& sources)
 {
     Questions set = chooseQuestions(list, row, filter, sources);
     if (filter.kind == QuizFilter::Kind::None)
         moveMultipleAnswersLast(set);
     orderByClass(set);
     std::ranges::for_each(set, applyMarkup);
-    applyPatches(set, sources.corrections.downloadedQuestions(sources.tables));
+    const QJsonObject& feed = sources.corrections.downloadedQuestions(sources.tables);
+    for (auto& question : set)
+        applyPatch(question, feed);
     std::erase_if(set, [](const auto& question) { return question.R == withdrawnAnswer; });
     if (std::ranges::any_of(list.listedPapers, [](const auto& paper) { return paper.bank.has_value(); }))
         std::erase_if(set, isIncomplete);

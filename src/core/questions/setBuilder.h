@@ -26,6 +26,7 @@ struct QuizSet {
     StarSummary stars; // of the whole row, whatever the filter
 };
 
-QuizSet buildQuizSet(const PaperList& list, int row, const QuizFilter& filter, const QuizSetSources& sources);
+// Uses the list up: the work is done on its records.
+QuizSet buildQuizSet(PaperList list, int row, const QuizFilter& filter, const QuizSetSources& sources);
 
 } // namespace vellinor
