@@ -4,6 +4,7 @@
 
 #include "core/base/random.h"
 #include "core/base/sharedState.h"
+#include "core/edition/modifiedFile.h"
 #include "core/store/resumeRecord.h"
 #include "core/store/settingsStore.h"
 #include "lib/scenes.h"
@@ -37,6 +38,7 @@ struct App {
 
     Directory editionFiles;
     EditionConfig edition;
+    CorrectionTables corrections;
 
     Geometry geometry;
     Theme theme;

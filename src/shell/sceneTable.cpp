@@ -1,6 +1,8 @@
 #include "shell/sceneTable.h"
 
+#include "catalogue/categoryScreen.h"
 #include "catalogue/homeScreen.h"
+#include "catalogue/paperListScreen.h"
 #include "practice/historyScreen.h"
 #include "practice/quizScreen.h"
 #include "practice/resultScreen.h"
@@ -23,6 +25,8 @@ void defineScenes(App& app)
 {
     // The catalogue and the user's banks.
     define<HomeScreen>(app, scene::level0, std::nullopt);
+    define<CategoryScreen>(app, scene::covermenu, scene::level0);
+    define<PaperListScreen>(app, scene::level1, scene::level0);
 
     // Practice.
     define<ResultScreen>(app, scene::gameover, scene::level1);

@@ -50,13 +50,12 @@ ListedPaper listPaper(const PaperSources& sources, const CatalogueEntry& entry, 
     return paper;
 }
 
-PaperList listPapers(const PaperSources& sources, const std::vector<CatalogueEntry>& ccc,
-                     const Selection& selection)
+PaperList listPapers(const PaperSources& sources, const std::vector<CatalogueEntry>& ccc, QuestionTable table,
+                     const QString& subject)
 {
-    QuestionTable table = editionQuestions(sources, selection);
     PaperList list;
     for (const auto& entry : ccc) {
-        if (entry.C != selection.select1)
+        if (entry.C != subject)
             continue;
         if (!entry.version.isEmpty())
             list.cccVersion = entry.version;
@@ -109,8 +108,9 @@ PaperList listBanks(const PaperSources& sources, std::vector<Entry> entries)
 PaperList listSelection(const PaperSources& sources, const Selection& selection)
 {
     const auto ccc = workingCatalogue(sources);
+    QuestionTable table = editionQuestions(sources, selection);
     if (selection.select0 != bankCategory)
-        return listPapers(sources, ccc, selection);
+        return listPapers(sources, ccc, std::move(table), selection.select1);
     if (selection.select1 == ownBanksSubject)
         return listBanks(sources, loadOwnBankList(sources.tables));
     if (selection.select1 == downloadedBanksSubject)

@@ -1,0 +1,53 @@
+#include "catalogue/paperListVisit.h"
+
+#include "core/questions/lastChoice.h"
+#include "core/questions/paperLoading.h"
+#include "core/questions/setBuilder.h"
+#include "lib/alert.h"
+
+namespace vellinor {
+
+PaperListVisit::PaperListVisit(App& app, Group& screen)
+    : app(app), screen(screen),
+      papers(loadPaperList({app.editionFiles, app.edition, app.settings, app.tables, app.isDesktop()},
+                           app.selection))
+{
+    app.selection.cccVersion = papers.cccVersion;
+    app.run.quizArray.clear();
+    app.run.gameoverStarCount.reset();
+    app.run.gameoverStarCountAll.reset();
+}
+
+void PaperListVisit::releaseSoon()
+{
+    screen.after(100ms, [this] { paperListBusy = false; });
+}
+
+void PaperListVisit::startRun(int row, const QuizFilter& filter)
+{
+    saveLastRow(app.tables, app.selection, row);
+    QuizSet set = buildQuizSet(std::exchange(papers, {}), row, filter,
+                               {app.editionFiles, app.settings, app.tables, app.corrections, app.random});
+    if (set.quizArray.empty()) {
+        showNotice(app, "沒有題目可以測驗", "YES");
+        rebuild();
+        return;
+    }
+    app.selection.select2 = set.label;
+    app.run.quizArray = std::move(set.quizArray);
+    app.run.gameoverStarCount = set.stars.starCount;
+    app.run.gameoverStarCountAll = set.stars.allStarCount;
+    app.run.continueQuizMode = false;
+    app.goTo(scene::quiz);
+}
+
+void PaperListVisit::confirmReset(int row, const QString& marksFile)
+{
+    askNatively(app, "提示", "是否要重置紀錄?", screen, [=, this] {
+        resetMarks(app.tables, marksFile, papers.keysOf(row));
+        saveLastRow(app.tables, app.selection, row);
+        rebuild();
+    });
+}
+
+} // namespace vellinor
