@@ -1,5 +1,7 @@
 #include "lib/app.h"
 
+#include "core/store/userOptions.h"
+
 namespace vellinor {
 
 void App::goBack()
@@ -10,7 +12,7 @@ void App::goBack()
 
 void App::applyTheme()
 {
-    theme.mainBgColor = std::min(std::abs(1 - settings.readNumber("page07_mode11")), 1.0);
+    theme.mainBgColor = std::min(std::abs(1 - settings.readNumber(option::darkTheme.key)), 1.0);
     platform.display.setBackground(theme.background());
 }
 

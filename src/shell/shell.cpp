@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "core/store/accentColor.h"
+#include "core/store/userOptions.h"
 #include "platform/process.h"
 #include "shell/backKey.h"
 #include "shell/sceneTable.h"
@@ -81,8 +82,8 @@ void Shell::prepareSettings()
         app.settings.writeSetting("select0", app.edition.input_appTitle);
     if (app.isDesktop()) {
         // The authors check papers in their own order, and go on where they stopped.
-        app.settings.writeSetting("setting_random_answer", 1);
-        app.settings.writeSetting("setting_random", 1);
+        option::shuffleOptions.set(app.settings, false);
+        option::shuffleQuestions.set(app.settings, false);
         app.LLLLL = loadResumeRecord(app.tables);
     }
 }

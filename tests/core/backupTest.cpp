@@ -82,9 +82,9 @@ TEST_F(BackupTest, ThereIsNoBundleWhenAFileCannotBeReadOrWritten)
 TEST_F(BackupTest, ARestoreEmptiesWhatTheBundleLacks)
 {
     givenMarks();
-    EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::Restored);
+    EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::restored);
     EXPECT_THAT(marks(), ElementsAre("", R"({"q9":1})", ""));
-    EXPECT_EQ(restoreBackupBundle(tables, "{}"), RestoreOutcome::Restored);
+    EXPECT_EQ(restoreBackupBundle(tables, "{}"), RestoreOutcome::restored);
     EXPECT_THAT(marks(), ElementsAre("", "", ""));
 }
 
@@ -94,7 +94,7 @@ TEST_F(BackupTest, WhatIsNoBundleLeavesTheFilesUntouched)
     const QStringList before = marks();
     for (const char* reply : {"", "Not Found", "[]", R"({"error": "busy"})", R"({"notebook.json": []})",
                               R"({"notebook.json": null})", R"({"notebook.json": {}, "myUUID": {}})"}) {
-        EXPECT_EQ(restoreBackupBundle(tables, reply), RestoreOutcome::NotABundle) << reply;
+        EXPECT_EQ(restoreBackupBundle(tables, reply), RestoreOutcome::notABundle) << reply;
         EXPECT_EQ(marks(), before) << reply;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(BackupTest, ARestoreThatCannotSaveOneFileSavesNone)
     givenMarks();
     documents.makeUnreadable(starsFile);
     const QStringList before = marks();
-    EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::NotSaved);
+    EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::notSaved);
     EXPECT_EQ(marks(), before);
 }
 

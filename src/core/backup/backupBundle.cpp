@@ -33,11 +33,11 @@ RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes)
 {
     const QJsonValue bundle = parseJson(bytes);
     if (!isBundle(bundle))
-        return RestoreOutcome::NotABundle;
+        return RestoreOutcome::notABundle;
     std::vector<TableFile> files;
     for (const QString name : bundledFiles)
         files.push_back({name, bundle[name].isObject() ? bundle[name] : QJsonValue()});
-    return tables.saveTogether(files) ? RestoreOutcome::Restored : RestoreOutcome::NotSaved;
+    return tables.saveTogether(files) ? RestoreOutcome::restored : RestoreOutcome::notSaved;
 }
 
 QString backupDateText(QDate date)

@@ -11,7 +11,7 @@ namespace vellinor {
 // when one of the three files cannot be read: a partial bundle must not replace a good backup.
 std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QString& backupId);
 
-enum class RestoreOutcome { Restored, NotABundle, NotSaved };
+enum class RestoreOutcome { restored, notABundle, notSaved };
 
 // Replaces all three files or none. A file that the bundle lacks is emptied.
 RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include "core/banks/bankFiles.h"
 #include "core/edition/examinationQuestions.h"
+#include "core/store/userOptions.h"
 
 #include <algorithm>
 
@@ -11,14 +12,12 @@ namespace {
 // How many years back the list reaches; nothing when it shows them all.
 std::optional<double> yearRange(const SettingsStore& settings)
 {
-    constexpr auto yearsKey = "setting_selectRangeNum";
-    constexpr double defaultYears = 5;
-    double years = settings.readNumber(yearsKey);
+    double years = settings.readNumber(option::years.key);
     if (years == 0) {
-        years = defaultYears;
-        settings.writeSetting(yearsKey, years);
+        years = option::years.standard;
+        settings.writeSetting(option::years.key, years);
     }
-    return settings.readNumber("setting_selectRange") == 1 ? std::optional(years) : std::nullopt;
+    return settings.readNumber(option::limitYears.key) == 1 ? std::optional(years) : std::nullopt;
 }
 
 std::vector<CatalogueEntry> workingCatalogue(const PaperSources& sources)

@@ -4,6 +4,7 @@
 #include "core/questions/borrowedExplanations.h"
 #include "core/questions/markup.h"
 #include "core/questions/questionPatch.h"
+#include "core/store/userOptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace vellinor {
 namespace {
 
 constexpr int lastOrderingClass = 50;
-constexpr size_t defaultRandomSetSize = 80;
 constexpr size_t unlimited = std::numeric_limits<size_t>::max();
 
 // Someone who asks for their hearts or notes gets the hidden questions too, at the end.
@@ -62,8 +62,8 @@ void demoteHidden(const QuestionPicks& set, const QuestionMarks& marks)
 
 size_t randomSetSize(const SettingsStore& settings)
 {
-    const int size = settings.readInteger("setting_quiz_number");
-    return size > 0 ? size : defaultRandomSetSize;
+    const int size = settings.readInteger(option::randomSetSize.key);
+    return size > 0 ? size : option::randomSetSize.standard;
 }
 
 // A case text that neither neighbour shares is taken to continue the question before it.
@@ -129,7 +129,7 @@ Questions chooseQuestions(PaperList& list, int row, const QuizFilter& filter, co
 
     const bool isRandomSet = list.setLabel(row) == randomSetLabel;
     const size_t size = isRandomSet ? randomSetSize(sources.settings) : unlimited;
-    if (isRandomSet || sources.settings.readNumber("setting_random") == 0)
+    if (isRandomSet || sources.settings.readNumber(option::shuffleQuestions.key) == 0)
         set = shuffledInCaseBlocks(set, size, sources.random);
 
     const QuestionPicks subject = recordsOf(list.listedPapers);

@@ -3,23 +3,22 @@
 #include "core/run/explanation.h"
 #include "core/run/markChanges.h"
 #include "core/run/questionText.h"
+#include "core/store/userOptions.h"
 
 #include <algorithm>
 
 namespace vellinor {
 namespace {
 
-constexpr auto showAnswerSetting = "setting_showAnswer";
-
 bool shufflesOptions(const SettingsStore& settings)
 {
-    return settings.readSetting("setting_random_answer") == u"0";
+    return settings.readSetting(option::shuffleOptions.key) == u"0";
 }
 
 AnswerSheet freshSheet(const Questions& set, const SettingsStore& settings, Random& random, int position)
 {
-    const bool shuffles = settings.readSetting(showAnswerSetting) == u"0" && shufflesOptions(settings);
-    const bool showsAnswers = settings.readNumber(showAnswerSetting) == 1;
+    const bool shuffles = settings.readSetting(option::showAnswer.key) == u"0" && shufflesOptions(settings);
+    const bool showsAnswers = settings.readNumber(option::showAnswer.key) == 1;
     AnswerSheet sheet;
     sheet.quizPosition = position >= 1 && position <= std::ssize(set) ? position : 1;
     for (const auto& question : set) {
@@ -93,7 +92,7 @@ bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
         ++around.state.rightNum;
     else
         countWrongAnswer(chosen);
-    if (!isOn(showAnswerSetting))
+    if (!isOn(option::showAnswer.key))
         countForLife(isRight);
     changeStars(isRight);
     save();
@@ -112,7 +111,7 @@ void QuizRun::gradeRecall(RecallGrade grade)
 
 bool QuizRun::movesOnAfter(bool isRight) const
 {
-    return isOn("autoNextQuestion") && (isRight || isOn("autoNextQuestionType"));
+    return isOn(option::autoNextQuestion.key) && (isRight || isOn("autoNextQuestionType"));
 }
 
 OptionalText QuizRun::openExplanation()
@@ -143,7 +142,7 @@ void QuizRun::countWrongAnswer(const ChosenOptions& chosen)
     ++around.state.wrongNum;
     around.state.wrongQuizArray.push_back(question());
     const auto isOutsideKey = [&](int option) { return markOf(option) == OptionMark::Wrong; };
-    if (isOn("autoSaveWrong") && std::ranges::any_of(chosen, isOutsideKey))
+    if (isOn(option::autoSaveWrong.key) && std::ranges::any_of(chosen, isOutsideKey))
         saveHeart(around.tables, question().N, true);
 }
 
