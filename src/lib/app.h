@@ -30,6 +30,9 @@ struct Overlays {
     Handle<Group> notebookGroup; // the note editor
 };
 
+// What the appearance picker shows.
+enum class AppearanceKind { accentColor, starIcon };
+
 struct App {
     Platform& platform;
     SettingsStore settings;
@@ -54,6 +57,7 @@ struct App {
 
     BankDraft bankDraft;
 
+    AppearanceKind UI_settingSelect = AppearanceKind::accentColor;
     std::optional<int> cardLv;            // the card game's level, from 1; unset: it asks for one
     std::optional<int> selectCalorieData; // position of the day to show, from 1; unset: a new day
 

@@ -6,6 +6,11 @@
 #include "practice/historyScreen.h"
 #include "practice/quizScreen.h"
 #include "practice/resultScreen.h"
+#include "settings/achievementScreen.h"
+#include "settings/appearanceScreen.h"
+#include "settings/backupScreen.h"
+#include "settings/otherAppsScreen.h"
+#include "settings/settingsScreen.h"
 
 namespace vellinor {
 namespace {
@@ -34,6 +39,11 @@ void defineScenes(App& app)
     define<QuizScreen>(app, scene::quiz, scene::level1);
 
     // Settings.
+    define<SettingsScreen>(app, scene::setting, scene::level0);
+    define<AppearanceScreen>(app, scene::UI_setting1, scene::setting);
+    define<AchievementScreen>(app, scene::achievement, scene::setting);
+    define<BackupScreen>(app, scene::backup, scene::setting);
+    define<OtherAppsScreen>(app, scene::moreApp, scene::setting);
 
     // Tools.
 }

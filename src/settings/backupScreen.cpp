@@ -1,0 +1,123 @@
+#include "settings/backupScreen.h"
+
+#include "core/backup/backupBundle.h"
+#include "core/backup/uuid10.h"
+#include "lib/alert.h"
+#include "lib/btn.h"
+#include "lib/inputPanel.h"
+#include "lib/topBar.h"
+#include "lib/webService.h"
+
+namespace vellinor {
+namespace {
+
+constexpr auto dateSetting = "backupDate";
+constexpr auto connectionFailed = "連線失敗，請稍後在試。";
+constexpr auto backupFailed = "備份失敗，請稍後在試。";
+constexpr auto wrongId = "密碼錯誤";
+
+// Gives what to tell the user.
+const char* restoreFrom(const Download& download, TableStore& tables)
+{
+    if (download.outcome != Download::Outcome::received)
+        return download.outcome == Download::Outcome::notFound ? wrongId : connectionFailed;
+    const RestoreOutcome outcome = restoreBackupBundle(tables, download.content);
+    if (outcome == RestoreOutcome::restored)
+        return "還原成功。";
+    return outcome == RestoreOutcome::notABundle ? wrongId : connectionFailed;
+}
+
+} // namespace
+
+void BackupScreen::build()
+{
+    today = backupDateText(app.platform.clock.now().date());
+    backupId = ownBackupId(app.settings);
+
+    addVeil(view(), rgb255(38, 38, 38));
+    addTopBar(app, "備份資料", centreX, view());
+    addAction("備份資料", 70 * k,
+              [this] { roundedAlert(app, "提示", "是否要備份資料", view(), [this] { backUp(); }); });
+    addAction("還原資料", 130 * k, [this] { askForId(); });
+    lastBackupLabels = view().add<Group>({.x = centreX, .y = 250 * k});
+    showLastBackup(app.settings.readSetting(dateSetting));
+    backBtn(
+        app, [this] { app.goBack(); }, view());
+    view().add<Text>({.text = "備份的內容 : 星星、愛心、筆記",
+                      .x = centreX,
+                      .y = 400 - geometry.bottomHeight,
+                      .size = 11,
+                      .color = grey(0.5)});
+}
+
+void BackupScreen::addAction(const QString& label, double belowBar, Action onRelease)
+{
+    view().add<Button>({.label = label,
+                        .x = centreX,
+                        .y = geometry.barBottom() + belowBar,
+                        .width = 155,
+                        .height = 32 * k,
+                        .cornerRadius = 5,
+                        .fill = grey(0.3),
+                        .pressedFill = grey(0.4),
+                        .font = Font::bold,
+                        .onRelease = std::move(onRelease)});
+}
+
+void BackupScreen::showLastBackup(const QString& date)
+{
+    backupDate = date;
+    lastBackupLabels->clear();
+    if (date == u"0")
+        return;
+    lastBackupLabels->add<Text>(
+        {.text = "上次備份日期  " + date + " (資料保存180天)", .size = 11.5, .color = grey(0.5)});
+    lastBackupLabels->add<Text>({.text = "密碼  " + backupId, .y = 25 * k, .size = 11.5, .color = grey(0.5)});
+}
+
+void BackupScreen::backUp()
+{
+    if (backupDate == today)
+        return showNotice(app, "今天已備份過，請明天再試。");
+    const auto bundle = saveBackupBundle(app.tables, backupId);
+    if (!bundle)
+        return showNotice(app, backupFailed);
+
+    const auto finish = [&app = app, screen = Handle(*this), today = today](UploadOutcome outcome) {
+        if (outcome != UploadOutcome::stored)
+            return showNotice(app, outcome == UploadOutcome::refused ? backupFailed : connectionFailed);
+        app.settings.writeSetting(dateSetting, today);
+        if (screen)
+            screen->showLastBackup(today);
+        showNotice(app, "備份成功。");
+    };
+    uploadFile(app, "/apps/quiz/uploadData.php", bundle->name, bundle->bytes, finish);
+}
+
+void BackupScreen::askForId()
+{
+    const auto submit = [this](const QString& text) {
+        restore(text);
+        return false; // The panel stays until the reply has come.
+    };
+    restorePanel = view().add<InputPanel>({.title = "請輸入密碼",
+                                           .prompt = "(現有的紀錄將會被覆蓋)",
+                                           .promptSize = 11,
+                                           .fieldHeight = 35,
+                                           .onSubmit = submit});
+}
+
+void BackupScreen::restore(const QString& typedId)
+{
+    const auto id = typedBackupId(typedId);
+    if (!id)
+        return showNotice(app, wrongId);
+
+    const auto finish = [&app = app, panel = restorePanel](const Download& download) {
+        panel.remove();
+        showNotice(app, restoreFrom(download, app.tables));
+    };
+    downloadFile(app, "/apps/quiz/backup/", *id + ".json", 30s, finish);
+}
+
+} // namespace vellinor

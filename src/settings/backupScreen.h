@@ -1,0 +1,28 @@
+// Copies the stars, hearts and notes to the web service, once a day at most, and brings them back by their
+// id.
+#pragma once
+
+#include "lib/screen.h"
+
+namespace vellinor {
+
+class BackupScreen : public Screen {
+public:
+    using Screen::Screen;
+    void build() override;
+
+private:
+    void addAction(const QString& label, double belowBar, Action onRelease);
+    void showLastBackup(const QString& date);
+    void backUp();
+    void askForId();
+    void restore(const QString& typedId);
+
+    QString today;
+    QString backupDate;
+    QString backupId;
+    Handle<Group> lastBackupLabels;
+    Handle<Group> restorePanel;
+};
+
+} // namespace vellinor
