@@ -105,6 +105,11 @@ void showNotice(App& app, const QString& message, const QString& button)
     app.platform.dialogs.showAlert({.title = "提示", .message = message, .buttons = {button}});
 }
 
+void showSaveFailure(App& app)
+{
+    showNotice(app, "儲存失敗，請稍後再試。");
+}
+
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,
                  Action onYes)
 {

@@ -24,6 +24,9 @@ void alert3(App& app);
 // A native alert titled "提示", with one button.
 void showNotice(App& app, const QString& message, const QString& button = "OK");
 
+// For a change that the user made and that could not be stored.
+void showSaveFailure(App& app);
+
 // A native alert with "NO" and "YES". The answer is dropped if `owner` has gone by then.
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,
                  Action onYes);

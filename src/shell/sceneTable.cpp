@@ -1,5 +1,7 @@
 #include "shell/sceneTable.h"
 
+#include "catalogue/bankEditorScreen.h"
+#include "catalogue/bulkTextScreen.h"
 #include "catalogue/categoryScreen.h"
 #include "catalogue/homeScreen.h"
 #include "catalogue/paperListScreen.h"
@@ -32,6 +34,8 @@ void defineScenes(App& app)
     define<HomeScreen>(app, scene::level0, std::nullopt);
     define<CategoryScreen>(app, scene::covermenu, scene::level0);
     define<PaperListScreen>(app, scene::level1, scene::level0);
+    define<BankEditorScreen>(app, scene::addQuestion, scene::level1);
+    define<BulkTextScreen>(app, scene::addQuestionFast, scene::addQuestion);
 
     // Practice.
     define<ResultScreen>(app, scene::gameover, scene::level1);

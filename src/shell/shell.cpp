@@ -4,6 +4,7 @@
 #include "core/store/userOptions.h"
 #include "platform/process.h"
 #include "shell/backKey.h"
+#include "shell/feedDownload.h"
 #include "shell/sceneTable.h"
 
 #include <QDir>
@@ -111,6 +112,8 @@ void Shell::startTimers()
 void Shell::openFirstScreen()
 {
     app.goTo(scene::level0);
+    // The first request sets up the network, which must not hold up the first frame.
+    platform.display.stage().after(100ms, [this] { downloadFeedIfDue(app); });
 }
 
 } // namespace vellinor

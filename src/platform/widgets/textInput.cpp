@@ -103,6 +103,14 @@ void TextInput::setText(const QString& text)
     }
 }
 
+void TextInput::showStart()
+{
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&widget()))
+        box->moveCursor(QTextCursor::Start);
+    else
+        static_cast<QLineEdit&>(widget()).home(false);
+}
+
 void TextInput::focus()
 {
     widget().setFocus();

@@ -32,6 +32,9 @@ public:
     // Puts the cursor at the end, and does not count as a change by the user.
     void setText(const QString& text);
 
+    // Puts the cursor at the start, so that a long text is read from its top.
+    void showStart();
+
     // Takes the keyboard; Display::dropKeyboard() gives it up.
     void focus();
 
