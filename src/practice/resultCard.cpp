@@ -71,6 +71,7 @@ class ResultMeter : public View {
 public:
     static constexpr double barLeft = 149;
     static constexpr double barLength = 135;
+    static constexpr double barThickness = 7;
 
     ResultMeter(Group& parent, App& app, const ResultMeterLook& look)
         : View(parent, app), filled(addBar(look.color)), figure(addFigure(barLeft + barLength, anchor::right))
@@ -89,7 +90,8 @@ public:
     {
         const double share = whole > 0 ? std::clamp(1.0 * part / whole, 0.0, 1.0) : 0;
         figure.setText(text);
-        filled.resize(share * barLength, filled.height());
+        // A fill shorter than the bar is thick shrinks to a dot, and so stays within the round end.
+        filled.resize(share * barLength, std::min(share * barLength, barThickness) * k);
     }
 
     Text& addFigure(double x, Anchor anchor)
@@ -109,7 +111,7 @@ private:
         Rect::Options bar{.x = barLeft,
                           .y = 9 * k,
                           .width = barLength,
-                          .height = 7 * k,
+                          .height = barThickness * k,
                           .anchor = anchor::left,
                           .cornerRadius = pill,
                           .fill = theme.ink(1, 0.08)};
