@@ -6,10 +6,7 @@
 namespace vellinor {
 namespace {
 
-constexpr QColor rightBlue{85, 182, 224};
-constexpr QColor wrongPink{238, 139, 147};
-constexpr QColor starGold{245, 204, 99};
-constexpr QColor lossRed{245, 99, 113};
+using namespace resultColor;
 
 QColor plateColor(const Theme& theme)
 {

@@ -7,6 +7,15 @@
 
 namespace vellinor {
 
+namespace resultColor {
+
+inline constexpr QColor rightBlue{85, 182, 224};
+inline constexpr QColor wrongPink{238, 139, 147};
+inline constexpr QColor starGold{245, 204, 99};
+inline constexpr QColor lossRed{245, 99, 113};
+
+} // namespace resultColor
+
 class ResultCard : public View {
 public:
     static constexpr double outerHeight = 225; // with its shadow

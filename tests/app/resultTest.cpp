@@ -1,15 +1,12 @@
 #include "app/appFixture.h"
-#include "platform/display/shapes.h"
+#include "practice/resultCard.h"
 
 #include <QJsonDocument>
 
 namespace vellinor {
 namespace {
 
-constexpr QColor rightBlue{85, 182, 224};
-constexpr QColor wrongPink{238, 139, 147};
-constexpr QColor starGold{245, 204, 99};
-constexpr QColor lossRed{245, 99, 113};
+using namespace resultColor;
 
 // One paper of four questions, played in its own order. 甲 is always right.
 struct ResultTest : AppFixture {
