@@ -83,13 +83,14 @@ Text& PaperRow::addCount(int count, double x, const MarkKind& kind, double hintX
 {
     addTouchTarget(x - 7, 44, rowHeight - 0.5,
                    [this, &kind, hintX](const Touch& touch) { touchCount(touch, kind, hintX); });
-    return add<Text>({.text = QString("x%1").arg(count),
-                      .x = x,
-                      .y = rowHeight / 2,
-                      .size = 11.8,
-                      .font = Font::bold,
-                      .color = theme.accent(),
-                      .alpha = counterAlpha});
+    Text& text = add<Text>({.text = QString("x%1").arg(count),
+                            .x = x,
+                            .y = rowHeight / 2,
+                            .size = 11.8,
+                            .font = Font::bold,
+                            .color = theme.accent(),
+                            .alpha = counterAlpha});
+    return text.shrinkToFit({.width = 22, .times = 8}); // a count in the hundreds would touch the next icon
 }
 
 void PaperRow::touchCount(const Touch& touch, const MarkKind& kind, double hintX)
