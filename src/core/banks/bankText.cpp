@@ -64,10 +64,13 @@ private:
     std::map<QString, QString> writtenForms;
 };
 
-// An answer marker beyond the next option A belongs to a later question.
+// An answer marker beyond the next option A belongs to a later question. An option D that merely names
+// others on its own line, as in "(D)(A)與(B)皆是", does not start one.
 bool hasAnswerLine(QStringView rest)
 {
-    const qsizetype nextOptions = rest.indexOf(optionMarkers[0]);
+    const QStringView optionLine = rest.left(rest.indexOf('\n'));
+    const bool isOneOption = optionLine.count(optionMarkers[bankOptionCount - 1]) == 1;
+    const qsizetype nextOptions = rest.indexOf(optionMarkers[0], isOneOption ? optionLine.size() : 0);
     return (nextOptions < 0 ? rest : rest.first(nextOptions)).contains(answerMarker);
 }
 
