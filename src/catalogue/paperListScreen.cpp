@@ -1,5 +1,6 @@
 #include "catalogue/paperListScreen.h"
 
+#include "catalogue/bankActions.h"
 #include "catalogue/paperRow.h"
 #include "core/questions/lastChoice.h"
 #include "core/questions/proofreading.h"
@@ -41,6 +42,8 @@ void PaperListScreen::addTitleBar()
         app, [this] { app.goBack(); }, view());
     if (app.selection.select0 != bankCategory)
         addStatisticsIcon();
+    else
+        addBarButton(app, view(), {.label = "+", .size = 18, .onRelease = [this] { addBank(visit); }});
 }
 
 void PaperListScreen::addStatisticsIcon()

@@ -1,5 +1,6 @@
 #include "catalogue/paperRow.h"
 
+#include "catalogue/bankActions.h"
 #include "catalogue/rowLabelSize.h"
 #include "catalogue/starPanel.h"
 #include "core/store/preferences.h"
@@ -24,7 +25,9 @@ PaperRow::PaperRow(Group& parent, PaperListVisit& visit, int row, bool isChosen)
         addNoteCounter(tally.noteCount, tally.heartCount > 0 ? 212 : 255);
     if (tally.heartCount > 0 && tally.noteCount > 0)
         label.shrinkToFit({.width = 185, .times = 20});
-    if (!visit.listsOwnBanks())
+    if (visit.listsOwnBanks())
+        addEditControl(visit.list().paperAt(row)->bank->path.toLongLong());
+    else
         addStarColumn(tally.stars);
 
     add<Line>(
@@ -101,6 +104,15 @@ void PaperRow::touchCount(const Touch& touch, const MarkKind& kind, double hintX
         alert3(app, kind.title, *this, hintX);
     else if (touch.phase == Touch::Phase::ended)
         visit.screen.emplace<MarkPanel>(visit, row, kind);
+}
+
+void PaperRow::addEditControl(qint64 bankId)
+{
+    addTouchTarget(296, 48, rowHeight, [this, bankId](const Touch& touch) {
+        if (touch.phase == Touch::Phase::ended)
+            openBankMenu(visit, bankId);
+    });
+    add<Image>({.name = "images/edit.png", .x = 296, .y = rowHeight / 2, .width = 25, .alpha = 0.9});
 }
 
 void PaperRow::addStarColumn(const StarSummary& stars)

@@ -19,6 +19,7 @@ private:
     void addNoteCounter(int count, double x);
     Text& addCount(int count, double x, const MarkKind& kind, double hintX);
     void touchCount(const Touch& touch, const MarkKind& kind, double hintX);
+    void addEditControl(qint64 bankId);
     void addStarColumn(const StarSummary& stars);
     void touchStars(const Touch& touch, const StarSummary& stars);
     void showStarFraction(const StarSummary& stars);

@@ -10,11 +10,6 @@
 namespace vellinor {
 namespace {
 
-QString shareCodeOf(const App& app, qint64 bankId)
-{
-    return findOwnBank(app.tables, bankId).value_or(OwnBankEntry()).code;
-}
-
 void reportUpload(App& app, UploadOutcome outcome)
 {
     if (outcome != UploadOutcome::stored)
@@ -51,7 +46,7 @@ void requestShareCode(App& app, qint64 bankId)
                        qInfo().noquote() << "Network error:" << reply.errorText;
                    } else if (isShareCode(reply.body)) {
                        changeOwnBank(app.tables, bankId, &OwnBankEntry::code, reply.body);
-                       upload(app, bankId, shareCodeOf(app, bankId));
+                       upload(app, bankId, shareCodeOf(app.tables, bankId));
                    }
                });
 }
@@ -77,7 +72,7 @@ void shareBank(App& app, qint64 bankId)
 {
     if (const auto obstacle = uploadObstacle(loadBank(app.tables, ownBankFile(bankId))))
         showNotice(app, *obstacle);
-    else if (const QString code = shareCodeOf(app, bankId); !code.isEmpty())
+    else if (const QString code = shareCodeOf(app.tables, bankId); !code.isEmpty())
         upload(app, bankId, code);
     else
         requestShareCode(app, bankId);

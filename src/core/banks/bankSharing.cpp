@@ -40,6 +40,11 @@ std::optional<QString> uploadObstacle(const Questions& bank)
     return std::nullopt;
 }
 
+QString shareCodeOf(const TableStore& tables, qint64 bankId)
+{
+    return findOwnBank(tables, bankId).value_or(OwnBankEntry()).code;
+}
+
 bool isShareCode(const QByteArray& reply)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };

@@ -10,6 +10,9 @@ namespace vellinor {
 // What keeps the bank from being shared, in words for the user. Unfinished questions at its end do not.
 std::optional<QString> uploadObstacle(const Questions& bank);
 
+// Empty until the bank has been given one.
+QString shareCodeOf(const TableStore& tables, qint64 bankId);
+
 // Whether the service's reply to the request for a share code is one.
 bool isShareCode(const QByteArray& reply);
 
