@@ -1,5 +1,7 @@
 #include "lib/webService.h"
 
+#include "core/base/text.h"
+
 #include <QDebug>
 #include <QUrl>
 
@@ -27,8 +29,7 @@ Download::Outcome outcomeOfDownload(const HttpReply& reply)
 
 QString serviceAddress(const App& app, const QString& path)
 {
-    const QString& base = app.edition.service;
-    return (base.endsWith('/') ? base.chopped(1) : base) + path;
+    return addressUnder(app.edition.service, path);
 }
 
 void askService(App& app, const HttpRequest& request, HttpClient::Handler onReply)

@@ -14,7 +14,9 @@ struct Platform {
     Platform(const Device& device, QSize screen, const QString& artworkDirectory, const Host& host)
         : device(device), clock(host.clock), system(device, host),
           display(screen, artworkDirectory, scheduler)
-    {}
+    {
+        display.webEngineModule = host.webEngineModule;
+    }
 
     const Device device;
     const Clock& clock;

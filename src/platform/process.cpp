@@ -19,7 +19,8 @@ void provideForWebEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                                              " --disable-gpu --disable-background-networking --lang=zh-TW");
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
@@ -54,7 +55,8 @@ Host Process::realHost(const Clock& clock)
 {
     return {.clock = clock,
             .openInBrowser = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); },
-            .quit = QCoreApplication::quit};
+            .quit = QCoreApplication::quit,
+            .webEngineModule = webEngineModule()};
 }
 
 QSize Process::fittedToMonitor(QSize size)
@@ -67,6 +69,11 @@ QSize Process::fittedToMonitor(QSize size)
 QString Process::resourceDirectory()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/vellinor");
+}
+
+QString Process::webEngineModule()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/vellinor/webEngine.so");
 }
 
 } // namespace vellinor

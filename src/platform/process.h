@@ -19,8 +19,9 @@ public:
     static Host realHost(const Clock& clock);
     static QSize fittedToMonitor(QSize size);
 
-    // Where the build puts the artwork and the shipped edition.
+    // Where the build puts the artwork and the shipped edition, and where the web engine's module.
     static QString resourceDirectory();
+    static QString webEngineModule();
 
 private:
     std::unique_ptr<QApplication> application;

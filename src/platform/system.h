@@ -13,6 +13,7 @@ struct Host {
     const Clock& clock;
     std::function<void(const QString& address)> openInBrowser;
     Action quit;
+    QString webEngineModule; // the file
 };
 
 class System {

@@ -13,6 +13,7 @@
 #include "settings/backupScreen.h"
 #include "settings/otherAppsScreen.h"
 #include "settings/settingsScreen.h"
+#include "shell/feedbackScreen.h"
 
 namespace vellinor {
 namespace {
@@ -48,6 +49,7 @@ void defineScenes(App& app)
     define<AchievementScreen>(app, scene::achievement, scene::setting);
     define<BackupScreen>(app, scene::backup, scene::setting);
     define<OtherAppsScreen>(app, scene::moreApp, scene::setting);
+    define<FeedbackScreen>(app, scene::forms, scene::setting);
 
     // Tools.
 }

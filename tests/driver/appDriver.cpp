@@ -56,7 +56,8 @@ void AppDriver::launch(const Launch& options)
                         .service = options.service};
     const Host host{.clock = clock,
                     .openInBrowser = [this](const QString& address) { openedUrls << address; },
-                    .quit = [this] { hasQuit = true; }};
+                    .quit = [this] { hasQuit = true; },
+                    .webEngineModule = options.hasWebEngine ? Process::webEngineModule() : "absent.so"};
     shell = std::make_unique<Shell>(config, host, options.seed);
     advance(0ms);
     while (options.waitsForFirstScreen && scene().empty())

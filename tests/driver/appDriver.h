@@ -31,6 +31,7 @@ struct Launch {
     QString service = "http://127.0.0.1:1"; // where nothing listens
     quint32 seed = 1;
     bool waitsForFirstScreen = true;
+    bool hasWebEngine = false; // without it a web view only notes what it was asked for
 };
 
 class AppDriver {

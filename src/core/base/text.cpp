@@ -35,4 +35,9 @@ QString urlEncode(QString text)
     return text.replace("\n", "\r\n").toUtf8().toPercentEncoding(" ", "-._~").replace(' ', '+');
 }
 
+QString addressUnder(const QString& base, const QString& path)
+{
+    return (base.endsWith('/') ? base.chopped(1) : base) + path;
+}
+
 } // namespace vellinor

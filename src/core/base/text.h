@@ -22,4 +22,7 @@ qsizetype byteLength(const QString& text);
 // Form encoding: a blank becomes "+", and all else but ASCII letters and digits is escaped.
 QString urlEncode(QString text);
 
+// `path` begins with "/", and the base address may end in one.
+QString addressUnder(const QString& base, const QString& path);
+
 } // namespace vellinor

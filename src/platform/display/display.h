@@ -47,6 +47,9 @@ public:
 
     Scheduler& scheduler;
 
+    // The file that web views load their engine from.
+    QString webEngineModule;
+
 private:
     friend class DisplayObject;
     friend class NativeObject;

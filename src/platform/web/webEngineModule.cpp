@@ -1,0 +1,131 @@
+// Pages on Qt WebEngine, kept away from the user's files, devices and other programs.
+#include "platform/web/webPage.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace vellinor {
+namespace {
+
+// As large as the view allows, and larger still after a tap.
+constexpr auto pictureDocument = R"(<!doctype html>
+<style>
+    body { margin: 0; background: white }
+    label { display: flex; height: 100vh }
+    img { flex: none; width: 100%; object-fit: contain; cursor: zoom-in }
+    :checked + img { width: 250%; height: auto; margin: auto; cursor: zoom-out }
+</style>
+<label><input type="checkbox" hidden><img src="%1" draggable="false"></label>)";
+
+constexpr QWebEngineSettings::WebAttribute switchedOff[] = {
+    QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::NavigateOnDropEnabled,
+    QWebEngineSettings::PdfViewerEnabled, QWebEngineSettings::WebGLEnabled};
+
+// Qt's default profile is off the record, and cancels every download that nobody accepts.
+QWebEngineProfile* phoneProfile()
+{
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    if (QString agent = profile->httpUserAgent(); !agent.contains("Mobile")) {
+        // So that sites send the pages that they have made for narrow screens.
+        profile->setHttpUserAgent(
+            agent.replace("X11; Linux", "Linux; Android").replace(" Safari", " Mobile Safari"));
+        profile->setHttpAcceptLanguage("zh-TW,zh;q=0.9,en;q=0.8");
+    }
+    return profile;
+}
+
+class ConfinedPage : public QWebEnginePage {
+public:
+    ConfinedPage() : QWebEnginePage(phoneProfile())
+    {
+        for (const auto attribute : switchedOff)
+            settings()->setAttribute(attribute, false);
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+        connect(this, &QWebEnginePage::featurePermissionRequested, [this](const QUrl& site, Feature feature) {
+            setFeaturePermission(site, feature, PermissionDeniedByUser);
+        });
+        connect(this, &QWebEnginePage::newWindowRequested, [this](const QWebEngineNewWindowRequest& window) {
+            if (window.isUserInitiated())
+                request(window.requestedUrl());
+        });
+    }
+
+    void request(const QUrl& address)
+    {
+        if (isOnTheWeb(address))
+            load(address);
+        else
+            qInfo("Not a web address: %s", qUtf8Printable(address.toString()));
+    }
+
+    void showPicture(const QUrl& file)
+    {
+        showsPicture = true;
+        setHtml(QString(pictureDocument).arg(file.toString(QUrl::FullyEncoded)), file);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& address, NavigationType, bool isMainFrame) override
+    {
+        if (showsPicture)
+            return address.scheme() == "data";
+        return isMainFrame ? isOnTheWeb(address) : !address.isLocalFile();
+    }
+
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+
+    // What a site's scripts print is not for the app's console.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
+    {}
+
+private:
+    static bool isOnTheWeb(const QUrl& address)
+    {
+        return address.scheme() == "http" || address.scheme() == "https";
+    }
+
+    bool showsPicture = false;
+};
+
+class EnginePage : public WebPage {
+public:
+    explicit EnginePage(const Setup& setup) : view(&setup.frame)
+    {
+        view.setPage(&page);
+        view.setZoomFactor(setup.zoom);
+        view.setContextMenuPolicy(Qt::NoContextMenu);
+        view.setAcceptDrops(false);
+        auto* layout = new QVBoxLayout(&setup.frame);
+        layout->setContentsMargins({});
+        layout->addWidget(&view);
+
+        // The history may change a moment after the address has.
+        QObject::connect(&page, &QWebEnginePage::urlChanged, &view, setup.onAddress);
+        QObject::connect(&page, &QWebEnginePage::loadFinished, &view, setup.onAddress);
+    }
+
+    void request(const QString& address) override { page.request(QUrl(address)); }
+    void showPicture(const QString& path) override { page.showPicture(QUrl::fromLocalFile(path)); }
+    void back() override { view.back(); }
+    void forward() override { view.forward(); }
+    void reload() override { view.reload(); }
+    bool canGoBack() const override { return page.history()->canGoBack(); }
+    bool canGoForward() const override { return page.history()->canGoForward(); }
+
+private:
+    ConfinedPage page;
+    QWebEngineView view;
+};
+
+} // namespace
+
+WebPage* vellinorNewWebPage(const WebPage::Setup& setup)
+{
+    return new EnginePage(setup);
+}
+
+} // namespace vellinor
