@@ -44,6 +44,7 @@ void CannedServer::serve(QTcpSocket& client)
     if (!reply)
         return;
     client.write("HTTP/1.1 " + QByteArray::number(reply->status) + " Canned\r\nConnection: close\r\n" +
+                 "Content-Type: text/html; charset=utf-8\r\n" +
                  "Content-Length: " + QByteArray::number(reply->body.size()) + "\r\n\r\n" + reply->body);
     client.disconnectFromHost();
 }

@@ -1,5 +1,5 @@
-// A loopback server for the replies that the real service never gives, such as a proxy's error page.
-// It answers while the driver waits.
+// A loopback server for the replies that the real service never gives, such as a proxy's error page, and
+// for the pages of outside sites. It answers while the driver waits.
 #pragma once
 
 #include <QStringList>

@@ -13,6 +13,12 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+// The web engine deletes some of its own objects through a base without a virtual destructor.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 namespace vellinor {
 
 OffscreenProcess::OffscreenProcess(int& argc, char** argv)

@@ -1,6 +1,7 @@
 // Pages on Qt WebEngine, kept away from the user's files, devices and other programs.
 #include "platform/web/webPage.h"
 
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
@@ -125,6 +126,8 @@ private:
 
 WebPage* vellinorNewWebPage(const WebPage::Setup& setup)
 {
+    // The engine would start with a page of its own parameters on the console.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     return new EnginePage(setup);
 }
 

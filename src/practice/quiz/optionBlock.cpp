@@ -1,5 +1,7 @@
 #include "practice/quiz/optionBlock.h"
 
+#include "lib/libWebView.h"
+
 namespace vellinor {
 
 OptionBlock::OptionBlock(Group& parent, App& app, QuizVisit& quiz, double top, SelectionHandler onSelection)
@@ -51,7 +53,7 @@ void OptionBlock::tapped(int option)
     if (run.isAnswered()) {
         const QString& text = *question().options.at(option);
         if (run.isEnglish() && !text.isEmpty() && !stackedFraction(text))
-            lookUp(text);
+            webDictionary(app, text);
     } else if (isSingleChoice(question())) {
         quiz.judgeAnswer({option});
     } else {

@@ -1,6 +1,8 @@
 #include "practice/quiz/quizColumn.h"
 
 #include "core/run/wordLayout.h"
+#include "lib/libWebView.h"
+#include "practice/quiz/questionPages.h"
 
 namespace vellinor {
 namespace {
@@ -28,13 +30,15 @@ void QuizColumn::placeFigure(const std::optional<FigureFile>& figure, FigureAlig
     if (!figure)
         return;
     const QSizeF size = fittedFigure(figure->pixels, k);
+    const auto enlarge = [this, path = figure->path] { showEnlargedFigure(app, quiz.screen, path); };
     auto& button = add<Button>({.x = align == FigureAlign::left ? 10 + size.width() / 2 : centreX,
                                 .y = cursor == 0 ? 8 * k : cursor,
                                 .width = size.width(),
                                 .height = size.height(),
                                 .anchor = anchor::top,
                                 .pressedFill = grey(0, 0.2),
-                                .image = figure->path});
+                                .image = figure->path,
+                                .onRelease = enlarge});
     button.face().toFront();
     cursor = button.bottom() + 8 * k;
 }
@@ -57,7 +61,7 @@ double QuizColumn::showBtnWords2(const QString& text, double x, double y, double
                                  .color = color});
         makeTappable(label, [this, entry = word.lookUp] {
             if (!entry.isEmpty())
-                lookUp(entry);
+                webDictionary(app, entry);
         });
     }
     return block.lastRowY;

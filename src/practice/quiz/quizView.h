@@ -30,9 +30,6 @@ public:
 protected:
     const QuestionRecord& question() const { return run.question(); }
 
-    // Every word and option that the user taps to look up comes through here.
-    void lookUp(const QString&) const {}
-
     QuizVisit& quiz;
     QuizRun& run;
 };

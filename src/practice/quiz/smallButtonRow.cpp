@@ -1,6 +1,9 @@
 #include "practice/quiz/smallButtonRow.h"
 
 #include "core/run/questionText.h"
+#include "practice/quiz/explanationEditor.h"
+#include "practice/quiz/questionPages.h"
+#include "practice/quiz/questionSearch.h"
 
 namespace vellinor {
 
@@ -24,6 +27,12 @@ SmallButtonRow::SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, double 
 {
     setY(top + smallButtonSize.height() / 2);
     add<Spacer>({.y = 144 + 6.5 * k});
+    if (canSearchFor(app, question()))
+        addSearchButton();
+    if (app.isDesktop())
+        addAuthorsButtons();
+    else if (app.selection.select0 != bankCategory)
+        addReportButton();
     middle->toFront();
 }
 
@@ -37,6 +46,34 @@ void SmallButtonRow::showInMiddle(std::vector<SmallButton> buttons)
         button.x = std::exchange(x, x + smallButtonSize.width());
         addSmallButton(app, *middle, button);
     }
+}
+
+void SmallButtonRow::addSearchButton()
+{
+    const auto search = [this] { offerSearch(app, quiz.screen, question()); };
+    addSmallButton(app, *this, {.label = "查詢問題", .x = 40, .onRelease = search});
+}
+
+void SmallButtonRow::addReportButton()
+{
+    const auto report = [this] { showReportPage(app, quiz.screen, question().N); };
+    addSmallButton(app, *this, {.label = "問題回報", .x = 280, .onRelease = report});
+}
+
+void SmallButtonRow::addAuthorsButtons()
+{
+    const auto search = [this] { searchWholeQuestion(app, question()); };
+    const auto edit = [this] {
+        quiz.screen.emplace<ExplanationEditor>(app, run.question(), std::bind_front(quiz.showQuestion, 0));
+    };
+    addSmallButton(app, *this, {.pressedAlpha = 0.15, .alpha = 1, .onRelease = search});
+    addSmallButton(app, *this,
+                   {.label = "增加解析",
+                    .x = 280,
+                    .labelColor = theme.ink(0.9),
+                    .pressedAlpha = 0.32,
+                    .alpha = 0.25,
+                    .onRelease = edit});
 }
 
 void SmallButtonRow::addQuestionId()

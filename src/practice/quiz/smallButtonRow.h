@@ -29,6 +29,9 @@ public:
     void showInMiddle(std::vector<SmallButton> buttons);
 
 private:
+    void addSearchButton();
+    void addReportButton();
+    void addAuthorsButtons();
     void addQuestionId();
 
     Group* middle;

@@ -1,0 +1,30 @@
+#include "core/questions/writtenExplanations.h"
+
+#include "core/questions/setBuilder.h"
+
+namespace vellinor {
+
+ExplanationDraft explanationDraft(TableStore& tables, const QuestionRecord& question)
+{
+    if (!tables.directory().contains(desktopExplanationsFile))
+        tables.save(desktopExplanationsFile, QJsonObject());
+    const QJsonValue written = tables.loadObject(desktopExplanationsFile).value(question.N)["Link"];
+    if (written.isString())
+        return {.text = written.toString()};
+    return {.text = question.Link.value_or(QString()), .canBeSaved = !hasText(question.Link)};
+}
+
+bool saveExplanation(TableStore& tables, QuestionRecord& question, const QString& text)
+{
+    QJsonObject written = tables.loadObject(desktopExplanationsFile);
+    if (text.isEmpty())
+        written.remove(question.N);
+    else
+        written[question.N] = QJsonObject{{"Link", QString(text).replace("\r\n", "\n")}};
+    if (!tables.save(desktopExplanationsFile, written))
+        return false;
+    question.Link = text.isEmpty() ? std::nullopt : OptionalText(text);
+    return true;
+}
+
+} // namespace vellinor

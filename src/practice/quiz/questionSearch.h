@@ -1,0 +1,18 @@
+// Searching the web for a question: in the users' group, in the system browser, or on a page inside
+// the quiz, which is its `formGroup` and can be parked off the screen.
+#pragma once
+
+#include "lib/app.h"
+
+namespace vellinor {
+
+// Whether "查詢問題" has anything to offer.
+bool canSearchFor(const App& app, const QuestionRecord& question);
+
+// What "查詢問題" does: lets the user choose when the edition has a group, and otherwise searches.
+void offerSearch(App& app, Group& view, const QuestionRecord& question);
+
+// The authors' search for the case text, the question and the options together.
+void searchWholeQuestion(App& app, const QuestionRecord& question);
+
+} // namespace vellinor
