@@ -172,6 +172,10 @@ TEST(WordLayoutTest, AWordLongerThanALineIsBrokenBetweenCharacters)
 {
     EXPECT_THAT(laidOut("一二三四五六七八九𠮷十").words,
                 ElementsAre(wordAt("一二三四五六七八九", 4, 50), wordAt("𠮷十 ", 4, 63.18)));
+    EXPECT_THAT(laidOut("一二三四五六七八九十，甲").words,
+                ElementsAre(wordAt("一二三四五六七八九", 4, 50), wordAt("十，甲 ", 4, 63.18)));
+    EXPECT_THAT(laidOut("abcdefghijk").words,
+                ElementsAre(wordAt("abcdefghij", 4, 50), wordAt("k ", 4, 63.18)));
 }
 
 } // namespace

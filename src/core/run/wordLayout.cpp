@@ -56,15 +56,18 @@ LaidOutWord markedUp(QString token)
     return {.label = token, .style = style, .lookUp = lookUpText(token)};
 }
 
-// How much of the label fits: whole characters, and at least one.
+// How much of the label fits: up to a place where a line may end, or else whole characters, at least one.
 qsizetype fittingLength(const LaidOutWord& word, double room, const MeasureWord& measure)
 {
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word.label);
-    qsizetype length = characters.toNextBoundary();
-    while (characters.toNextBoundary() > 0 &&
-           measure(word.label.left(characters.position()), word.style) <= room)
-        length = characters.position();
-    return length;
+    for (const auto kind : {QTextBoundaryFinder::Line, QTextBoundaryFinder::Grapheme}) {
+        QTextBoundaryFinder ends(kind, word.label);
+        qsizetype length = 0;
+        while (ends.toNextBoundary() > 0 && measure(word.label.left(ends.position()), word.style) <= room)
+            length = ends.position();
+        if (length > 0)
+            return length;
+    }
+    return QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, word.label).toNextBoundary();
 }
 
 // A Chinese sentence has no blanks, and in one piece it would run off the screen.

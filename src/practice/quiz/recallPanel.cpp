@@ -9,7 +9,7 @@ RecallPanel::RecallPanel(Group& parent, App& app, QuizVisit& quiz, double top)
 {
     const double bottom = run.isEnglish() ? showBtnWords2(*question().RR, 8, cursor, 310) : addFramedAnswer();
     grading = &add<Group>({.y = bottom + 40 * k});
-    showGrade();
+    addGradeButtons(Moment::onDisplay);
     cursor = bottom + 80 * k;
     add<Spacer>({.y = cursor});
 }
@@ -17,10 +17,15 @@ RecallPanel::RecallPanel(Group& parent, App& app, QuizVisit& quiz, double top)
 void RecallPanel::showGrade()
 {
     grading->clear();
+    addGradeButtons(run.recallGrade() ? Moment::justGraded : Moment::onDisplay);
+}
+
+void RecallPanel::addGradeButtons(Moment moment)
+{
     if (!isRecallQuestion(question()))
         return;
-    addGradeButton("記得", 60, RecallGrade::Remembered);
-    addGradeButton("不記得", 260, RecallGrade::Forgotten);
+    addGradeButton("記得", 60, RecallGrade::Remembered, moment);
+    addGradeButton("不記得", 260, RecallGrade::Forgotten, moment);
 }
 
 double RecallPanel::addFramedAnswer()
@@ -42,23 +47,22 @@ double RecallPanel::addFramedAnswer()
     return answer.bottom();
 }
 
-void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade grade)
+void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade grade, Moment moment)
 {
     auto& button = addSmallButton(
         app, *grading, {.label = label, .x = x, .onRelease = [this, grade] { quiz.gradeRecall(grade); }});
-    if (!run.isAnswered())
-        return;
-    const bool isChosen = run.recallGrade() == grade;
-    button.setEnabled(false);
-    button.setAlpha(isChosen ? 1 : 0.15);
-    if (isChosen) {
+    button.setEnabled(!run.isAnswered());
+    if (run.recallGrade() == grade) {
+        button.setAlpha(1);
         button
             .add<Rect>({.width = smallButtonSize.width(),
                         .height = smallButtonSize.height() * k,
                         .cornerRadius = 6,
                         .fill = theme.accent(0.15),
-                        .stroke = grey(0.5, 0.25)})
+                        .stroke = grey(0.5, moment == Moment::justGraded ? 0.25 : 0.5)})
             .toBack();
+    } else if (moment == Moment::justGraded) {
+        button.setAlpha(0.15);
     }
 }
 

@@ -9,11 +9,15 @@ class RecallPanel : public QuizColumn {
 public:
     RecallPanel(Group& parent, App& app, QuizVisit& quiz, double top);
 
+    // The grade has just been given.
     void showGrade();
 
 private:
+    enum class Moment { onDisplay, justGraded };
+
     double addFramedAnswer();
-    void addGradeButton(const QString& label, double x, RecallGrade grade);
+    void addGradeButtons(Moment moment);
+    void addGradeButton(const QString& label, double x, RecallGrade grade, Moment moment);
 
     Group* grading = nullptr;
 };
