@@ -18,6 +18,8 @@ struct SettingsFixture : AppFixture {
         app.scrollTo(label);
         app.tapAt({278, app.text(label).screenBounds().center().y()});
     }
+
+    void closePicker() { app.tapAt({centreX, 100}); }
 };
 
 } // namespace vellinor

@@ -10,8 +10,6 @@ struct SettingsTest : SettingsFixture {
         return std::ranges::any_of(app.images("images/ticks0.png"),
                                    [&](const Image* check) { return check->y() == app.text(label).y(); });
     }
-
-    void closePicker() { app.tapAt({centreX, 100}); }
 };
 
 TEST_F(SettingsTest, TheFirstVisitStoresAndShowsTheDefaults)
