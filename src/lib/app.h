@@ -58,8 +58,8 @@ struct App {
     BankDraft bankDraft;
 
     AppearanceKind UI_settingSelect = AppearanceKind::accentColor;
-    std::optional<int> cardLv;            // the card game's level, from 1; unset: it asks for one
-    std::optional<int> selectCalorieData; // position of the day to show, from 1; unset: a new day
+    std::optional<int> cardLv; // the card game's level, from 1; unset: it asks for one
+    int selectCalorieData = 1; // position of the calorie log's day to show, from 1
 
     bool isDesktop() const { return platform.device.isDesktop(); }
 

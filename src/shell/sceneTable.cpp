@@ -14,6 +14,10 @@
 #include "settings/otherAppsScreen.h"
 #include "settings/settingsScreen.h"
 #include "shell/feedbackScreen.h"
+#include "tools/calories/calorieDayScreen.h"
+#include "tools/calories/calorieListScreen.h"
+#include "tools/cardGame/cardGameScreen.h"
+#include "tools/toolsMenuScreen.h"
 
 namespace vellinor {
 namespace {
@@ -52,6 +56,10 @@ void defineScenes(App& app)
     define<FeedbackScreen>(app, scene::forms, scene::setting);
 
     // Tools.
+    define<ToolsMenuScreen>(app, scene::cardGame0, scene::UI_setting1);
+    define<CalorieListScreen>(app, scene::calorie, scene::UI_setting1);
+    define<CalorieDayScreen>(app, scene::calorie1, scene::calorie);
+    define<CardGameScreen>(app, scene::cardGame, scene::UI_setting1);
 }
 
 } // namespace vellinor

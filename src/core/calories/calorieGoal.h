@@ -1,0 +1,34 @@
+// The daily target, the number of days that are held against it, and the numbers that the user types.
+#pragma once
+
+#include "core/store/settingsStore.h"
+
+namespace vellinor {
+
+struct TypedRange {
+    double lowest = 0;
+    double highest = 0;
+    bool isWhole = false;
+
+    // The typed number, brought within the range; nothing for a text that is refused.
+    std::optional<double> read(const QString& text) const;
+};
+
+struct CalorieSetting {
+    const char* key;
+    double whenUnset;
+    TypedRange range;
+
+    double read(const SettingsStore& settings) const;
+};
+
+inline constexpr CalorieSetting dailyKcal{"dailyKcal", 2000, {.lowest = 0, .highest = 10'000}};
+inline constexpr CalorieSetting showDataNum{"showDataNum", 7, {.lowest = 3, .highest = 100, .isWhole = true}};
+
+// Positive above the target, negative below it.
+double kcalExcess(double total, double target);
+
+// "+ 300", "- 200", or nothing at the target.
+QString excessText(double excess);
+
+} // namespace vellinor

@@ -1,0 +1,131 @@
+#include "core/calories/calorieLog.h"
+
+#include "core/base/text.h"
+
+namespace vellinor {
+namespace {
+
+constexpr auto mealsFile = "calorieRecord.json";
+constexpr auto titlesFile = "calorieDataName.json";
+constexpr int longestKcal = 9; // bytes
+constexpr int longestLabel = 30;
+
+std::vector<MealEntry> readMeals(const QJsonArray& stored)
+{
+    std::vector<MealEntry> meals;
+    for (const QJsonValue meal : stored) {
+        if (meal.isObject())
+            meals.push_back({textOf(meal["kcal"]).value_or(""), textOf(meal["name"]), textOf(meal["note"])});
+    }
+    return meals;
+}
+
+QJsonArray writeMeals(const std::vector<MealEntry>& meals)
+{
+    QJsonArray stored;
+    for (const auto& meal : meals) {
+        QJsonObject json{{"kcal", meal.kcal}};
+        if (meal.name)
+            json.insert("name", *meal.name);
+        if (meal.note)
+            json.insert("note", *meal.note);
+        stored.append(json);
+    }
+    return stored;
+}
+
+} // namespace
+
+double CalorieDay::total() const
+{
+    double sum = 0;
+    for (const auto& meal : meals)
+        sum += parseNumber(meal.kcal).value_or(0);
+    return sum;
+}
+
+QString CalorieDay::nameOf(size_t meal) const
+{
+    const QString name = meals.at(meal).name.value_or("");
+    return name.isEmpty() ? QString("第 %1 餐").arg(meal + 1) : name;
+}
+
+bool isKcalText(const QString& text)
+{
+    return !text.isEmpty() && byteLength(text) <= longestKcal;
+}
+
+bool fitsMealLabel(const QString& nameOrNote)
+{
+    return byteLength(nameOrNote) <= longestLabel;
+}
+
+bool isDayTitle(const QString& text)
+{
+    return !text.isEmpty() && byteLength(text) <= longestLabel;
+}
+
+CalorieLog::CalorieLog(TableStore& tables) : tables(tables)
+{
+    const QJsonArray meals = tables.loadArray(mealsFile);
+    const QJsonArray titles = tables.loadArray(titlesFile);
+    for (qsizetype i = 0; i < meals.size(); ++i)
+        storedDays.push_back({textOf(titles.at(i)).value_or(""), readMeals(meals.at(i).toArray())});
+    for (qsizetype i = meals.size(); i < titles.size(); ++i)
+        surplusTitles.append(titles.at(i));
+}
+
+CalorieDay CalorieLog::day(size_t day) const
+{
+    return day < storedDays.size() ? storedDays[day] : CalorieDay();
+}
+
+bool CalorieLog::startDay(QDate date)
+{
+    auto days = storedDays;
+    days.insert(days.begin(), {.title = QString("%1/%2").arg(date.month()).arg(date.day())});
+    return store(std::move(days));
+}
+
+bool CalorieLog::replaceDay(size_t day, const CalorieDay& changed)
+{
+    auto days = storedDays;
+    days.resize(std::max(days.size(), day + 1));
+    days[day] = changed;
+    return store(std::move(days));
+}
+
+bool CalorieLog::removeDay(size_t day)
+{
+    if (day >= storedDays.size())
+        return true;
+    auto days = storedDays;
+    days.erase(days.begin() + day);
+    return store(std::move(days));
+}
+
+bool CalorieLog::dropEmptyDays()
+{
+    auto days = storedDays;
+    const auto dropped = std::erase_if(days, [](const auto& day) { return day.meals.empty(); });
+    return dropped == 0 || store(std::move(days));
+}
+
+bool CalorieLog::store(std::vector<CalorieDay> days)
+{
+    QJsonArray meals;
+    QJsonArray titles;
+    for (const auto& day : days) {
+        meals.append(writeMeals(day.meals));
+        titles.append(day.title);
+    }
+    for (const auto& title : std::as_const(surplusTitles))
+        titles.append(title);
+
+    if (!tables.saveTogether({{mealsFile, meals}, {titlesFile, titles}}))
+        return false;
+    storedDays = std::move(days);
+    return true;
+}
+
+} // namespace vellinor

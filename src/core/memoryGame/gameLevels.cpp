@@ -1,0 +1,21 @@
+#include "core/memoryGame/gameLevels.h"
+
+namespace vellinor {
+
+std::optional<double> bestTime(const SettingsStore& settings, const CardGameLevel& level)
+{
+    const double seconds = settings.readNumber(level.recordKey);
+    return seconds > 0 ? std::optional(seconds) : std::nullopt;
+}
+
+CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level, double seconds)
+{
+    const auto best = bestTime(settings, level);
+    const CardGameWin win{.seconds = seconds, .isRecord = !best || seconds < *best, .stars = level.number};
+    if (win.isRecord)
+        settings.writeSetting(level.recordKey, seconds);
+    settings.writeSetting("rewardStarNum1", settings.readNumber("rewardStarNum1") + win.stars);
+    return win;
+}
+
+} // namespace vellinor

@@ -1,0 +1,35 @@
+// The card game's levels, their best times and the stars that a win earns.
+#pragma once
+
+#include "core/store/settingsStore.h"
+
+#include <array>
+
+namespace vellinor {
+
+struct CardGameLevel {
+    int number; // from 1; also the stars for a win
+    const char* name;
+    int cardCount;
+    const char* recordKey;
+};
+
+inline constexpr std::array<CardGameLevel, 3> cardGameLevels{{
+    {1, "簡單", 20, "cardGameRecordEasy"},
+    {2, "中等", 30, "cardGameRecordNormal"},
+    {3, "困難", 40, "cardGameRecordHard"},
+}};
+
+// In seconds; nothing before the first win.
+std::optional<double> bestTime(const SettingsStore& settings, const CardGameLevel& level);
+
+struct CardGameWin {
+    double seconds = 0;
+    bool isRecord = false;
+    int stars = 0;
+};
+
+// Stores the stars, and the time if it is a record.
+CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level, double seconds);
+
+} // namespace vellinor
