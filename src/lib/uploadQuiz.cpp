@@ -53,7 +53,7 @@ void requestShareCode(App& app, qint64 bankId)
 
 void takeDownload(App& app, const QString& code, const Download& download)
 {
-    if (download.outcome == Download::Outcome::unreachable)
+    if (download.outcome == Download::Outcome::unreachable && download.content != "Not Found")
         return showNotice(app, "連線失敗，請稍後在試。");
     const bool isFound = download.outcome == Download::Outcome::received;
     const Questions bank = isFound ? readSharedBank(download.content, code) : Questions();

@@ -20,7 +20,7 @@ UploadOutcome outcomeOfUpload(const HttpReply& reply)
 Download::Outcome outcomeOfDownload(const HttpReply& reply)
 {
     using enum Download::Outcome;
-    if (!reply.isNetworkError && (reply.status == 404 || reply.body == "Not Found"))
+    if (!reply.isNetworkError && reply.status == 404)
         return notFound;
     return reply.isSuccess() ? received : unreachable;
 }

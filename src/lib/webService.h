@@ -19,7 +19,7 @@ void uploadFile(App& app, const QString& path, const QString& fileName, const QB
 struct Download {
     enum class Outcome { received, notFound, unreachable };
 
-    Outcome outcome;
+    Outcome outcome;    // by the status alone
     QByteArray content; // empty when it was too large to be what was asked for
 };
 

@@ -1,5 +1,6 @@
 #include "app/settingsFixture.h"
 #include "core/questions/questionMarks.h"
+#include "driver/cannedServer.h"
 #include "lib/webService.h"
 #include "support/serviceProcess.h"
 
@@ -13,9 +14,11 @@ const QString connectionFailed = "連線失敗，請稍後在試。";
 const QString wrongId = "密碼錯誤";
 
 struct BackupScreenTest : SettingsFixture {
-    void openBackup(const QString& documents = {})
+    void openBackup(const QString& documents = {}) { openBackupAt(service.url(), documents); }
+
+    void openBackupAt(const QString& address, const QString& documents = {})
     {
-        openSettings({.documents = documents, .service = service.url()});
+        openSettings({.documents = documents, .service = address});
         tapControl("備份資料 (測試)");
     }
 
@@ -133,6 +136,27 @@ TEST_F(BackupScreenTest, AFailedRestoreSaysSoAndTouchesNoFile)
     EXPECT_EQ(app.documents.text(starsFile), R"({"q1":3})");
     EXPECT_EQ(app.documents.text("STATISTICS.json"), "{}");
     EXPECT_THAT(app.console().filter("NOBODY1234"), IsEmpty());
+}
+
+TEST_F(BackupScreenTest, OnlyAWholeBundleWithAGoodStatusIsRestored)
+{
+    const QByteArray bundle = R"({"saveProgress.json": {"q9": 1}})";
+    const QByteArray largest = bundle.leftJustified(8 << 20);
+    const std::pair<CannedServer::Reply, QString> cases[] = {
+        {{503, bundle}, connectionFailed}, {{502, "Not Found"}, connectionFailed}, {{404, bundle}, wrongId},
+        {{200, "Not Found"}, wrongId},     {{200, largest + ' '}, wrongId},
+    };
+    CannedServer server;
+    app.documents.write(starsFile, R"({"q1":3})");
+    openBackupAt(server.url());
+    for (const auto& [reply, message] : cases) {
+        SCOPED_TRACE(reply.status);
+        server.reply = reply;
+        EXPECT_EQ(restore("ABCDEFGH12"), message);
+        EXPECT_EQ(app.documents.text(starsFile), R"({"q1":3})");
+    }
+    server.reply = {200, largest};
+    EXPECT_EQ(restore("ABCDEFGH12"), "還原成功。");
 }
 
 TEST_F(BackupScreenTest, AMistypedIdKeepsThePanelOpenAndAsksNobody)

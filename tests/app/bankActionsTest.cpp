@@ -194,7 +194,7 @@ TEST_F(BankActionsTest, ABadDownloadLeavesTheEarlierCopy)
     const std::pair<CannedServer::Reply, QString> cases[] = {
         {{200, "Not Found"}, notFound},   {{404, otherBank}, notFound},
         {{200, "<html>"}, notFound},      {{200, otherBank + QByteArray(8 << 20, ' ')}, notFound},
-        {{502, otherBank}, noConnection},
+        {{502, otherBank}, noConnection}, {{502, "Not Found"}, notFound},
     };
     for (const auto& [reply, alert] : cases) {
         server.reply = reply;
