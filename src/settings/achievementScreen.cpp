@@ -62,16 +62,17 @@ private:
 
     void addBar(int step, double progress)
     {
-        const auto addPiece = [&](double from, double to, const QColor& fill) {
-            add<Rect>({.x = stepX(step) + from * stepPitch,
+        const auto addPiece = [&](double fraction, const QColor& fill) {
+            add<Rect>({.x = stepX(step),
                        .y = trackY,
-                       .width = (to - from) * stepPitch,
+                       .width = fraction * stepPitch,
                        .height = 6 * k,
                        .anchor = anchor::left,
                        .fill = fill});
         };
-        addPiece(0, progress, theme.accent(0.5));
-        addPiece(progress, 1, grey(0.5, 0.22));
+        if (progress < 1)
+            addPiece(1, grey(0.5, 0.22));
+        addPiece(progress, theme.accent(0.5));
     }
 
     void addReward(int step, bool isReached)

@@ -78,10 +78,7 @@ void AppearanceScreen::build()
     addGrid(scroll.content(), collection().prices.availableCount(app.isDesktop() ? authorsStarTotal : total));
     backBtn(
         app, [this] { app.goBack(); }, view());
-    // The hidden way to the tools.
-    addBarButton(app, view(), {.width = 80, .pressedFill = theme.accent(0.3), .onRelease = [this] {
-                                   app.goTo(scene::cardGame0);
-                               }});
+    addHiddenWayToTools();
 }
 
 const AppearanceScreen::Collection& AppearanceScreen::collection() const
@@ -97,6 +94,16 @@ void AppearanceScreen::addStarTotal(double total)
     view()
         .add<Image>({.name = currencyImage, .x = number.left() - 13, .y = y, .width = 17.3})
         .animate({.rotation = 5000, .time = 200s});
+}
+
+void AppearanceScreen::addHiddenWayToTools()
+{
+    view().add<Button>({.x = 280,
+                        .y = geometry.barMiddle(),
+                        .width = 80,
+                        .height = geometry.topBgY,
+                        .pressedFill = theme.accent(0.3),
+                        .onRelease = [this] { app.goTo(scene::cardGame0); }});
 }
 
 void AppearanceScreen::addGrid(Group& content, int availableCount)

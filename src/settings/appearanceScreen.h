@@ -17,6 +17,7 @@ public:
 private:
     const Collection& collection() const;
     void addStarTotal(double total);
+    void addHiddenWayToTools();
     void addGrid(Group& content, int availableCount);
 
     // Gives the height of the last row.
