@@ -254,6 +254,16 @@ TEST_F(CardGameTest, AWinSetsTheRecordAndItsStarsReachTheTotal)
     EXPECT_TRUE(app.shows("選擇難度"));
 }
 
+TEST_F(CardGameTest, ThePickerForgetsTheLevelOfAGameThatWasGivenUp)
+{
+    deal("中等");
+    app.tapImage("image/btnBack.png");
+    tapStarTotal();
+    app.tap("小遊戲");
+    EXPECT_TRUE(app.shows("選擇難度"));
+    EXPECT_THAT(backs(), IsEmpty());
+}
+
 TEST_F(CardGameTest, NoThirdCardTurnsUntilThePairHasTurnedBack)
 {
     deal("簡單");

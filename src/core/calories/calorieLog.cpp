@@ -67,12 +67,14 @@ bool isDayTitle(const QString& text)
 
 CalorieLog::CalorieLog(TableStore& tables) : tables(tables)
 {
-    const QJsonArray meals = tables.loadArray(mealsFile);
-    const QJsonArray titles = tables.loadArray(titlesFile);
-    for (qsizetype i = 0; i < meals.size(); ++i)
-        storedDays.push_back({textOf(titles.at(i)).value_or(""), readMeals(meals.at(i).toArray())});
-    for (qsizetype i = meals.size(); i < titles.size(); ++i)
-        surplusTitles.append(titles.at(i));
+    const QJsonArray calorieRecord = tables.loadArray(mealsFile);
+    const QJsonArray calorieDataName = tables.loadArray(titlesFile);
+    for (qsizetype i = 0; i < calorieRecord.size(); ++i) {
+        storedDays.push_back(
+            {textOf(calorieDataName.at(i)).value_or(""), readMeals(calorieRecord.at(i).toArray())});
+    }
+    for (qsizetype i = calorieRecord.size(); i < calorieDataName.size(); ++i)
+        surplusTitles.append(calorieDataName.at(i));
 }
 
 CalorieDay CalorieLog::day(size_t day) const
@@ -113,16 +115,16 @@ bool CalorieLog::dropEmptyDays()
 
 bool CalorieLog::store(std::vector<CalorieDay> days)
 {
-    QJsonArray meals;
-    QJsonArray titles;
+    QJsonArray calorieRecord;
+    QJsonArray calorieDataName;
     for (const auto& day : days) {
-        meals.append(writeMeals(day.meals));
-        titles.append(day.title);
+        calorieRecord.append(writeMeals(day.meals));
+        calorieDataName.append(day.title);
     }
     for (const auto& title : std::as_const(surplusTitles))
-        titles.append(title);
+        calorieDataName.append(title);
 
-    if (!tables.saveTogether({{mealsFile, meals}, {titlesFile, titles}}))
+    if (!tables.saveTogether({{mealsFile, calorieRecord}, {titlesFile, calorieDataName}}))
         return false;
     storedDays = std::move(days);
     return true;

@@ -7,9 +7,10 @@
 namespace vellinor {
 namespace {
 
+// clang-format off
 constexpr auto advice =
-    "當你在減脂時，你的熱量攝入應該落在你的基礎代謝率（BMR）和每日消耗總熱量（TDEE）之間。"
-    "這樣可以確保你在創造熱量赤字的同時，仍然給予身體足夠的營養，並有足夠的能量支持日常活動和運動。";
+    "當你在減脂時，你的熱量攝入應該落在你的基礎代謝率（BMR）和每日消耗總熱量（TDEE）之間。這樣可以確保你在創造熱量赤字的同時，仍然給予身體足夠的營養，並有足夠的能量支持日常活動和運動。";
+// clang-format on
 
 Text& addBoldText(Group& form, const QString& text, QPointF place, const QColor& color)
 {
@@ -60,10 +61,7 @@ void CalculatorPage::addSex(const QString& label, CalculatorProfile::Sex sex, do
 {
     Text& text = addBoldText(*form, label, {x, 20 * spacing}, goldColor);
     text.setAlpha(choiceAlpha(profile.sex == sex));
-    addTouchArea(text, {58, 44}, [this, sex] {
-        profile.sex = sex;
-        refresh();
-    });
+    addTouchArea(text, {58, 44}, [this, sex] { profile.sex = sex; });
 }
 
 void CalculatorPage::addMeasure(const Measure& measure, double x)
@@ -84,10 +82,7 @@ void CalculatorPage::addActivityLevels()
                                              .size = 12.5,
                                              .color = goldColor,
                                              .alpha = choiceAlpha(&level == &profile.activityLevel())});
-        addTouchArea(label, {220, 29}, [this, factor = level.factor] {
-            profile.move = factor;
-            refresh();
-        });
+        addTouchArea(label, {220, 29}, [this, factor = level.factor] { profile.move = factor; });
         y += 29 * spacing;
     }
 }
@@ -98,13 +93,19 @@ void CalculatorPage::addResult(const QString& caption, double kcal, double y)
         {.text = caption + numberText(kcal), .x = centreX, .y = y, .size = 12.5, .color = grey(0.9)});
 }
 
-void CalculatorPage::addTouchArea(const Text& text, QSizeF size, Action onRelease)
+void CalculatorPage::addTouchArea(const Text& text, QSizeF size, const Action& action)
 {
     form->add<Button>({.x = text.x(),
                        .y = text.y(),
                        .width = size.width(),
                        .height = size.height() * spacing,
-                       .onRelease = std::move(onRelease)});
+                       .onRelease = [this, action] { tdeeBtnRelease(action); }});
+}
+
+void CalculatorPage::tdeeBtnRelease(const Action& action)
+{
+    action();
+    refresh();
 }
 
 void CalculatorPage::edit(const Measure& measure)

@@ -24,7 +24,8 @@ private:
     void addMeasure(const Measure& measure, double x);
     void addActivityLevels();
     void addResult(const QString& caption, double kcal, double y);
-    void addTouchArea(const Text& text, QSizeF size, Action onRelease);
+    void addTouchArea(const Text& text, QSizeF size, const Action& action);
+    void tdeeBtnRelease(const Action& action);
     void edit(const Measure& measure);
 
     // On a wide screen the rows stand closer together, so that the page fits.

@@ -71,7 +71,6 @@ void CalorieDayScreen::drawMeals()
                                       .size = 18,
                                       .onRelease = [this, count] { askForKcal(count, "提示"); }});
     list->content().add<Spacer>({.y = rowY(count + 1)});
-    list->scrollTo(list->offset());
 }
 
 void CalorieDayScreen::addMealRow(size_t meal)
@@ -129,7 +128,8 @@ void CalorieDayScreen::askForTitle()
 void CalorieDayScreen::confirmMealRemoval(size_t meal)
 {
     askNatively(app, "提示", "是否刪除此餐點?", view(), [this, meal] {
-        changeDay([meal](CalorieDay& changed) { changed.meals.erase(changed.meals.begin() + meal); });
+        if (changeDay([meal](CalorieDay& changed) { changed.meals.erase(changed.meals.begin() + meal); }))
+            app.goTo(scene::calorie1);
     });
 }
 
