@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-// What the font library keeps until exit is no leak of ours.
+// What the font library and the web engine, with its device monitor, keep until exit is no leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libQt6WebEngineCore\nleak:libudev\n";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -12,15 +12,28 @@
 namespace vellinor {
 namespace {
 
-// As large as the view allows, and larger still after a tap.
-constexpr auto pictureDocument = R"(<!doctype html>
+// As large as the view allows. A tap zooms in on its spot and out again, and a drag moves the picture.
+constexpr auto pictureDocument = R"html(<!doctype html>
 <style>
-    body { margin: 0; background: white }
-    label { display: flex; height: 100vh }
+    ::-webkit-scrollbar { display: none }
+    body { margin: 0; display: flex; height: 100vh; background: white; user-select: none }
     img { flex: none; width: 100%; object-fit: contain; cursor: zoom-in }
-    :checked + img { width: 250%; height: auto; margin: auto; cursor: zoom-out }
+    img.zoomed { width: 250%; margin: auto; cursor: grab }
 </style>
-<label><input type="checkbox" hidden><img src="%1" draggable="false"></label>)";
+<img id="picture" src="%1" draggable="false">
+<script>
+    let start, last;
+    onmousedown = mouse => start = last = mouse;
+    onmousemove = mouse => {
+        if (mouse.buttons && last)
+            scrollBy(last.x - mouse.x, last.y - mouse.y);
+        last = mouse;
+    };
+    onclick = tap => {
+        if (Math.hypot(tap.x - start.x, tap.y - start.y) < 10 && picture.classList.toggle('zoomed'))
+            scrollTo((picture.width / innerWidth - 1) * tap.x, (picture.height / innerHeight - 1) * tap.y);
+    };
+</script>)html";
 
 constexpr QWebEngineSettings::WebAttribute switchedOff[] = {
     QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::NavigateOnDropEnabled,
