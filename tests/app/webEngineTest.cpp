@@ -53,17 +53,21 @@ struct WebEngineTest : QuizFixture {
         app.waitUntil([&] { return arrows.at(0)->alpha() == back && arrows.at(1)->alpha() == forward; });
     }
 
-    // The engine drops the input that comes while a page is still settling, so a user taps again.
-    void tapThePageUntil(const std::function<bool()>& condition)
+    // The engine drops what it is told while a page is still settling, so a user tries again.
+    void repeatUntil(const Action& attempt, const std::function<bool()>& condition)
     {
         app.waitUntil([&] {
-            if (condition())
-                return true;
-            app.tapAt(onThePage);
-            const QDeadlineTimer pause(500);
+            if (!condition())
+                attempt();
+            const QDeadlineTimer pause(1s);
             app.waitUntil([&] { return condition() || pause.hasExpired(); });
             return condition();
         });
+    }
+
+    void tapThePageUntil(const std::function<bool()>& condition)
+    {
+        repeatUntil([this] { app.tapAt(onThePage); }, condition);
     }
 
     bool hasPage() const { return !app.all<WebView>().empty(); }
@@ -100,7 +104,7 @@ TEST_F(WebEngineTest, APageThatFailedCanBeReloaded)
     lookUp("femur");
     waitForRequest("/big5/femur");
     serve("");
-    app.tapImage("webReflash.png");
+    repeatUntil([&] { app.tapImage("webReflash.png"); }, [&] { return site.requests.size() > 1; });
     waitForColor(pageColor);
 }
 
