@@ -67,7 +67,7 @@ TEST_F(QuizRunTest, OnlyTheWholeKeyIsRightAndOnlyAChoiceOutsideItEarnsAHeart)
     } cases[] = {{"B", {B}, ".R..", true, false},        {"B", {C}, ".mW.", false, true},
                  {"BD", {B, D}, ".R.R", true, false},    {"BD", {B}, ".R.m", false, false},
                  {"BD", {B, C, D}, ".RWR", false, true}, {"BD", {A, B}, "WR.m", false, true},
-                 {"", {A, C}, "W.W.", false, true}};
+                 {"", {A, C}, "W.W.", false, true},      {"BB", {B}, ".W..", false, true}};
     settings.writeSetting("autoSaveWrong", 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.marks);
@@ -80,7 +80,7 @@ TEST_F(QuizRunTest, OnlyTheWholeKeyIsRightAndOnlyAChoiceOutsideItEarnsAHeart)
         EXPECT_EQ(state.wrongNum, c.isRight ? 0 : 1);
         EXPECT_EQ(state.wrongQuizArray, c.isRight ? Questions() : state.quizArray);
     }
-    EXPECT_EQ(lifetime(), "2/7");
+    EXPECT_EQ(lifetime(), "2/8");
 }
 
 TEST_F(QuizRunTest, StarsGrowToFiveFallToNoneAndAreEarnedOnce)

@@ -12,9 +12,9 @@ QString keyOf(const QuestionRecord& question)
     return question.R.value_or(QString());
 }
 
-bool isInKey(const QuestionRecord& question, int option)
+qsizetype timesInKey(const QuestionRecord& question, int option)
 {
-    return keyOf(question).contains(optionLetter(option));
+    return keyOf(question).count(optionLetter(option));
 }
 
 } // namespace
@@ -37,14 +37,14 @@ bool isRecallQuestion(const QuestionRecord& question)
 bool isRightAnswer(const QuestionRecord& question, const ChosenOptions& chosen)
 {
     return !chosen.empty() && std::ssize(chosen) == byteLength(keyOf(question)) &&
-           std::ranges::all_of(chosen, [&](int option) { return isInKey(question, option); });
+           std::ranges::all_of(chosen, [&](int option) { return timesInKey(question, option) > 0; });
 }
 
 OptionMark markOfOption(const QuestionRecord& question, const ChosenOptions& chosen, int option)
 {
     if (std::ranges::count(chosen, option) > 0)
-        return isInKey(question, option) ? OptionMark::Right : OptionMark::Wrong;
-    return !chosen.empty() && isInKey(question, option) ? OptionMark::Missed : OptionMark::None;
+        return timesInKey(question, option) == 1 ? OptionMark::Right : OptionMark::Wrong;
+    return !chosen.empty() && timesInKey(question, option) > 0 ? OptionMark::Missed : OptionMark::None;
 }
 
 QuestionReply replyFromKey(const QuestionRecord& question)
