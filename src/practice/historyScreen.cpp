@@ -97,8 +97,10 @@ void HistoryScreen::addRunList()
 void HistoryScreen::confirmClear()
 {
     roundedAlert(app, "提示", "是否要清除紀錄 ?", view(), [this] {
-        runList.remove();
-        clearRuns(app.tables, app.selection);
+        if (clearRuns(app.tables, app.selection))
+            runList.remove();
+        else
+            showSaveFailure(app);
     });
 }
 

@@ -216,6 +216,16 @@ TEST_F(HistoryTest, ClearingEmptiesThisSubjectOnly)
     EXPECT_TRUE(app.shows("目前沒有紀錄"));
 }
 
+TEST_F(HistoryTest, RunsThatCannotBeClearedStayListed)
+{
+    openHistory(twoSubjects);
+    app.documents.makeUnreadable("statistics.json");
+    app.tap("清除紀錄");
+    app.tap("YES");
+    EXPECT_TRUE(app.alert().contains("儲存失敗"));
+    EXPECT_TRUE(app.shows("85%"));
+}
+
 TEST_F(HistoryTest, NeitherNoNorTheBackKeyClearsAnything)
 {
     openHistory(twoSubjects);

@@ -63,11 +63,11 @@ void recordRun(TableStore& tables, const Selection& selection, const RunRecord& 
     tables.save(historyFile, history);
 }
 
-void clearRuns(TableStore& tables, const Selection& selection)
+bool clearRuns(TableStore& tables, const Selection& selection)
 {
     QJsonObject history = tables.loadObject(historyFile);
     history.remove(subjectKey(selection));
-    tables.save(historyFile, history);
+    return tables.save(historyFile, history);
 }
 
 } // namespace vellinor

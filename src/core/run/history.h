@@ -25,6 +25,8 @@ QString runLabel(const RunRecord& run);
 bool hasRuns(const TableStore& tables, const Selection& selection);
 std::vector<RunRecord> listRuns(const TableStore& tables, const Selection& selection);
 void recordRun(TableStore& tables, const Selection& selection, const RunRecord& run);
-void clearRuns(TableStore& tables, const Selection& selection);
+
+// False when nothing was saved.
+bool clearRuns(TableStore& tables, const Selection& selection);
 
 } // namespace vellinor
