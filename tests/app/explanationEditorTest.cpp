@@ -126,5 +126,14 @@ TEST_F(ExplanationEditorTest, AnUploadThatIsNotStoredIsAFailure)
     }
 }
 
+TEST_F(ExplanationEditorTest, ADamagedFileDoesNotGoUpAsAnEmptyOne)
+{
+    CannedServer server;
+    server.reply = {200, "stored"};
+    app.documents.write(file, R"({"113_1_1_9": {"Link": "心)");
+    openAnswered({}, server.url());
+    EXPECT_EQ(upload(), "提示|上傳失敗，請稍後在試。|OK");
+}
+
 } // namespace
 } // namespace vellinor

@@ -16,14 +16,17 @@ constexpr std::u32string_view palette = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼�
                                         U"③④⑤⑥⑦⑧⑨˙*ƒ：√A∠𝐱∵"
                                         U"∴•🔗";
 
+// A file that does not load must not go up as an empty one, which would replace the copy on the service.
 void uploadExplanations(App& app)
 {
-    const QByteArray content = jsonBytes(app.tables.loadObject(desktopExplanationsFile));
+    const auto report = [&app](UploadOutcome outcome) {
+        showNotice(app, outcome == UploadOutcome::stored ? "上傳成功。" : "上傳失敗，請稍後在試。");
+    };
+    const QJsonValue written = app.tables.load(desktopExplanationsFile);
+    if (!written.isObject())
+        return report(UploadOutcome::refused);
     noteUploadStart(app.settings, app.platform.clock.secondsSinceEpoch());
-    uploadFile(
-        app, "/apps/quiz/uploadQuiz.php", desktopExplanationsFile, content, [&app](UploadOutcome outcome) {
-            showNotice(app, outcome == UploadOutcome::stored ? "上傳成功。" : "上傳失敗，請稍後在試。");
-        });
+    uploadFile(app, "/apps/quiz/uploadQuiz.php", desktopExplanationsFile, jsonBytes(written), report);
 }
 
 void confirmUpload(App& app)
