@@ -143,6 +143,17 @@ TEST_F(QuestionPagesTest, TheSettingAndTheDesktopSearchInTheSystemBrowser)
     EXPECT_THAT(pages(), IsEmpty());
 }
 
+TEST_F(QuestionPagesTest, TheChooserSearchesForTheQuestionThatAnArrowKeyHasPutUp)
+{
+    givenGroup("http://group");
+    openRun({numbered(1), english()}, {.device = device::desktop});
+    app.context().setResumeRecord({.select2 = 1});
+    app.tap("查詢問題");
+    app.pressKey(Qt::Key_Right);
+    app.tap("網 頁 查 詢");
+    EXPECT_THAT(app.openedUrls, ElementsAre("http://bank/search.php?q=Which+one&type=item"));
+}
+
 TEST_F(QuestionPagesTest, TheReportNamesTheQuestionOnScreenAndReplacesAParkedSearch)
 {
     openRun(numberedSet(2));

@@ -1,5 +1,6 @@
 #include "practice/quiz/questionSearch.h"
 
+#include "core/store/userOptions.h"
 #include "core/web/questionAddresses.h"
 #include "lib/btn.h"
 #include "lib/webToolbar.h"
@@ -29,25 +30,29 @@ SearchPage::SearchPage(Group& parent, App& app, const QString& address) : View(p
     webView.request(address);
 }
 
-void searchQuestion(App& app, Group& view, const QString& text)
+// For the question that is up now: the authors' arrow keys turn the page under an open chooser too.
+void searchQuestion(App& app, const QuizVisit& quiz)
 {
+    const QString text = quiz.run.question().Q.value_or(QString());
+    if (text.isEmpty())
+        return;
     Handle<Group>& page = app.overlays.formGroup;
     if (app.isDesktop()) {
         app.platform.system.openUrl(questionBankAddress(app.edition, text));
-    } else if (app.settings.readSetting("queryBrowser") == "1") {
+    } else if (app.settings.readSetting(option::queryBrowser.key) == "1") {
         app.platform.system.openUrl(webSearchAddress(app.edition, text));
     } else if (page) {
         page->setX(0);
         page->toFront(); // of a chooser that has opened since the page was parked
     } else {
-        page = view.emplace<SearchPage>(app, webSearchAddress(app.edition, text));
+        page = quiz.screen.emplace<SearchPage>(app, webSearchAddress(app.edition, text));
     }
 }
 
 // Stays open under the page that it leads to.
 class SearchChooser : public View {
 public:
-    SearchChooser(Group& view, App& app, const QString& text);
+    SearchChooser(Group& parent, App& app, const QuizVisit& quiz);
 
 private:
     static constexpr double middle = 220;
@@ -56,7 +61,7 @@ private:
     void addInfoButton(double y);
 };
 
-SearchChooser::SearchChooser(Group& view, App& app, const QString& text) : View(view, app)
+SearchChooser::SearchChooser(Group& parent, App& app, const QuizVisit& quiz) : View(parent, app)
 {
     addBackdrop(*this, grey(0, 0.65), [this] { remove(); });
     add<Rect>({.x = centreX,
@@ -71,9 +76,8 @@ SearchChooser::SearchChooser(Group& view, App& app, const QString& text) : View(
               [&app] { app.platform.system.openUrl(app.edition.facebookGroup); });
     addInfoButton(middle - 25 * k);
 
-    Button& web =
-        addChoice("網 頁 查 詢", middle + 25 * k, [&app, &view, text] { searchQuestion(app, view, text); });
-    if (text.isEmpty()) {
+    Button& web = addChoice("網 頁 查 詢", middle + 25 * k, [&app, &quiz] { searchQuestion(app, quiz); });
+    if (!hasText(quiz.run.question().Q)) {
         web.setEnabled(false);
         web.label().setAlpha(0.2);
     }
@@ -112,12 +116,12 @@ bool canSearchFor(const App& app, const QuestionRecord& question)
     return !app.edition.facebookGroup.isEmpty() || hasText(question.Q);
 }
 
-void offerSearch(App& app, Group& view, const QuestionRecord& question)
+void offerSearch(App& app, const QuizVisit& quiz)
 {
-    if (!app.edition.facebookGroup.isEmpty())
-        view.emplace<SearchChooser>(app, question.Q.value_or(QString()));
-    else if (hasText(question.Q))
-        searchQuestion(app, view, *question.Q);
+    if (app.edition.facebookGroup.isEmpty())
+        searchQuestion(app, quiz);
+    else
+        quiz.screen.emplace<SearchChooser>(app, quiz);
 }
 
 void searchWholeQuestion(App& app, const QuestionRecord& question)

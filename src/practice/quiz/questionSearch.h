@@ -2,7 +2,7 @@
 // the quiz, which is its `formGroup` and can be parked off the screen.
 #pragma once
 
-#include "lib/app.h"
+#include "practice/quiz/quizView.h"
 
 namespace vellinor {
 
@@ -10,7 +10,7 @@ namespace vellinor {
 bool canSearchFor(const App& app, const QuestionRecord& question);
 
 // What "查詢問題" does: lets the user choose when the edition has a group, and otherwise searches.
-void offerSearch(App& app, Group& view, const QuestionRecord& question);
+void offerSearch(App& app, const QuizVisit& quiz);
 
 // The authors' search for the case text, the question and the options together.
 void searchWholeQuestion(App& app, const QuestionRecord& question);

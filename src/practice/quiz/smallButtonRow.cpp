@@ -50,7 +50,7 @@ void SmallButtonRow::showInMiddle(std::vector<SmallButton> buttons)
 
 void SmallButtonRow::addSearchButton()
 {
-    const auto search = [this] { offerSearch(app, quiz.screen, question()); };
+    const auto search = [this] { offerSearch(app, quiz); };
     addSmallButton(app, *this, {.label = "查詢問題", .x = 40, .onRelease = search});
 }
 
