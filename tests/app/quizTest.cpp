@@ -395,6 +395,14 @@ TEST_F(QuizTest, AWrittenAnswerBesideAKeySharesTheRowAndStandsAboveTheExplanatio
     EXPECT_GT(yOf("口訣"), yOf("答案"));
 }
 
+TEST_F(QuizTest, AWithheldExplanationLeavesTheMiddleToTheWrittenAnswer)
+{
+    openRun({{.N = "p_1", .options = {"甲", "乙"}, .R = "A", .RR = "答案", .Link = "noshow"}});
+    app.tap("甲");
+    app.tapAt({centreX + 10, yOf("顯示答案")});
+    EXPECT_TRUE(app.shows("答案"));
+}
+
 struct NoteTest : QuizTest {
     void openNote(const QByteArray& notebook = "{}")
     {
@@ -471,7 +479,11 @@ TEST_F(NoteTest, ANoteThatCannotBeSavedStaysInTheEditor)
     openNote();
     app.commit("重要");
     app.documents.makeUnreadable("notebook.json");
-    app.tap("儲存");
+    for (const char* button : {"隱藏本題", "儲存"}) {
+        app.tap(button);
+        EXPECT_TRUE(app.alert().contains("儲存失敗")) << button;
+        app.tap("OK");
+    }
     tapBackground();
     EXPECT_TRUE(app.shows("儲存"));
     EXPECT_EQ(app.input().text(), "重要");

@@ -1,6 +1,7 @@
 #include "practice/quiz/noteEditor.h"
 
 #include "core/run/markChanges.h"
+#include "lib/alert.h"
 #include "lib/btn.h"
 
 namespace vellinor {
@@ -125,7 +126,7 @@ void NoteEditor::beginEditing()
 void NoteEditor::save()
 {
     display.dropKeyboard();
-    if (saveNote(app.tables, key, box->text()))
+    if (store(box->text()))
         comeToRest();
 }
 
@@ -147,9 +148,17 @@ void NoteEditor::comeToRest()
 void NoteEditor::toggleHidden()
 {
     const QString note = withHiddenMarkToggled(box->text());
-    if (saveNote(app.tables, key, note))
+    if (store(note))
         box->setText(note);
     showStored();
+}
+
+bool NoteEditor::store(const QString& note)
+{
+    const bool isSaved = saveNote(app.tables, key, note);
+    if (!isSaved)
+        showSaveFailure(app);
+    return isSaved;
 }
 
 void NoteEditor::showStored()

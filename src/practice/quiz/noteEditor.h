@@ -22,6 +22,7 @@ private:
     void cancelEditing();
     void comeToRest();
     void toggleHidden();
+    bool store(const QString& note);
     void showStored();
     QString storedNote() const;
 

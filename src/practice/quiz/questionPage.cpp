@@ -67,13 +67,13 @@ void QuestionPage::updateOffers()
 std::vector<SmallButton> QuestionPage::middleButtons()
 {
     if (!selection.empty())
-        return {prominentButton("送出", [this, chosen = selection] { quiz.judgeAnswer(chosen); })};
+        return {enterMutipleAnswerBtn()};
 
     std::vector<SmallButton> offers;
     if (hasText(question().RR) && !recall)
         offers.push_back({.label = "顯示答案", .onRelease = [this] { showRecallAnswer(); }});
     if (offersExplanation())
-        offers.push_back(explanationButton());
+        addExplanationButton(offers);
     return offers;
 }
 
@@ -87,17 +87,24 @@ SmallButton QuestionPage::prominentButton(const QString& label, Action onRelease
             .onRelease = std::move(onRelease)};
 }
 
-SmallButton QuestionPage::explanationButton()
+SmallButton QuestionPage::enterMutipleAnswerBtn() const
 {
-    SmallButton button = prominentButton("解析", [this] {
+    return prominentButton("送出", [this, chosen = selection] { quiz.judgeAnswer(chosen); });
+}
+
+// A withheld one keeps the question's id out of sight like any other, but pushes no button aside.
+void QuestionPage::addExplanationButton(std::vector<SmallButton>& offers)
+{
+    const auto open = [this] {
         if (isWebExplanation(question()))
             return;
         openExplanation();
         updateOffers();
-    });
-    if (isExplanationWithheld(question()))
-        button.alpha = 0;
-    return button;
+    };
+    if (!isExplanationWithheld(question()))
+        offers.push_back(prominentButton("解析", open));
+    else if (offers.empty())
+        offers.push_back({.alpha = 0});
 }
 
 } // namespace vellinor

@@ -23,7 +23,8 @@ private:
     void updateOffers();
     std::vector<SmallButton> middleButtons();
     SmallButton prominentButton(const QString& label, Action onRelease) const;
-    SmallButton explanationButton();
+    SmallButton enterMutipleAnswerBtn() const;
+    void addExplanationButton(std::vector<SmallButton>& offers);
 
     OptionBlock* options = nullptr;
     SmallButtonRow* buttons = nullptr;
