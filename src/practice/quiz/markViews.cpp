@@ -16,27 +16,19 @@ double filledAlpha(const Theme& theme)
     return theme.pick(1.0, 0.82);
 }
 
-} // namespace
+class HeartToggle : public View {
+public:
+    HeartToggle(Group& parent, App& app, QuestionKey key);
 
-StarRow::StarRow(Group& parent, App& app, const QuestionKey& key, Entrance entrance) : View(parent, app)
-{
-    const int type = starType(app.settings);
-    const int level = QuestionMarks(app.tables).starLevel(key);
-    const double greyAlpha = theme.pick(type == 0 ? 0.6 : 0.4, 0.35);
-    for (int number = 1; number <= maxStars; ++number) {
-        const bool isEarned = number <= level;
-        auto& star = add<Image>({.name = starImage(type),
-                                 .x = 21.4 * number - 1,
-                                 .width = 17.5,
-                                 .height = 17.5 * k,
-                                 .greyscale = !isEarned,
-                                 .alpha = isEarned ? 1 : greyAlpha});
-        if (isEarned && entrance == Entrance::pop) {
-            star.setScale(1.3, 1.3);
-            star.animate({.xScale = 1, .yScale = 1, .time = 500ms});
-        }
-    }
-}
+private:
+    void refresh();
+    Image& addHeart(const QString& name, const QColor& tint = white);
+    void toggle();
+
+    QuestionKey key;
+    Image* outline = nullptr;
+    Image* filled = nullptr;
+};
 
 HeartToggle::HeartToggle(Group& parent, App& app, QuestionKey key) : View(parent, app), key(std::move(key))
 {
@@ -68,6 +60,33 @@ void HeartToggle::toggle()
 {
     saveHeart(app.tables, key, !QuestionMarks(app.tables).hasHeart(key));
     refresh();
+}
+
+} // namespace
+
+StarRow::StarRow(Group& parent, App& app, const QuestionKey& key, Entrance entrance) : View(parent, app)
+{
+    const int type = starType(app.settings);
+    const int level = QuestionMarks(app.tables).starLevel(key);
+    const double greyAlpha = theme.pick(type == 0 ? 0.6 : 0.4, 0.35);
+    for (int number = 1; number <= maxStars; ++number) {
+        const bool isEarned = number <= level;
+        auto& star = add<Image>({.name = starImage(type),
+                                 .x = 21.4 * number - 1,
+                                 .width = 17.5,
+                                 .height = 17.5 * k,
+                                 .greyscale = !isEarned,
+                                 .alpha = isEarned ? 1 : greyAlpha});
+        if (isEarned && entrance == Entrance::pop) {
+            star.setScale(1.3, 1.3);
+            star.animate({.xScale = 1, .yScale = 1, .time = 500ms});
+        }
+    }
+}
+
+void savePastExam::addBtn(App& app, const QuestionKey& key, Group& group)
+{
+    group.emplace<HeartToggle>(app, key);
 }
 
 NoteIcon::NoteIcon(Group& parent, App& app, QuestionKey key, Action onRelease)

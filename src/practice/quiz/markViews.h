@@ -13,21 +13,12 @@ public:
     StarRow(Group& parent, App& app, const QuestionKey& key, Entrance entrance);
 };
 
-class HeartToggle : public View {
-public:
-    HeartToggle(Group& parent, App& app, QuestionKey key);
+namespace savePastExam {
 
-    // Shows what is stored.
-    void refresh();
+// The heart, which a tap gives or takes back.
+void addBtn(App& app, const QuestionKey& key, Group& group);
 
-private:
-    Image& addHeart(const QString& name, const QColor& tint = white);
-    void toggle();
-
-    QuestionKey key;
-    Image* outline = nullptr;
-    Image* filled = nullptr;
-};
+} // namespace savePastExam
 
 // The note button, and the sign of a hidden question beside the stars.
 class NoteIcon : public View {

@@ -19,7 +19,7 @@ OptionRow::OptionRow(Group& parent, App& app, QuizVisit& quiz, const Options& op
     else
         addLabel(text);
     if (const auto figure = quiz.figures.inOption(question().N, options.option))
-        addFigure(*figure, !isBlanks(text, 0, 1));
+        placeOptionFigure(*figure, !isBlanks(text, 0, 1));
 
     letter = &add<Text>({.text = shownLetter(options.place),
                          .x = letterX,
@@ -95,7 +95,7 @@ void OptionRow::addFraction(const StackedFraction& fraction)
                .width = quiz.textSize / 16});
 }
 
-void OptionRow::addFigure(const FigureFile& figure, bool hasLabel)
+void OptionRow::placeOptionFigure(const FigureFile& figure, bool hasLabel)
 {
     const QSizeF size = fittedOptionFigure(figure.pixels, k);
     double top = labelY - size.height() / 2;

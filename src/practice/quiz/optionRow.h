@@ -26,7 +26,7 @@ private:
     double leastHeight() const;
     void addLabel(const QString& text);
     void addFraction(const StackedFraction& fraction);
-    void addFigure(const FigureFile& figure, bool hasLabel);
+    void placeOptionFigure(const FigureFile& figure, bool hasLabel);
 
     double rowHeight;
     double labelY = 0;

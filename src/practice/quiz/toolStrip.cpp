@@ -27,7 +27,7 @@ void ToolStrip::showMarks(StarRow::Entrance entrance)
     marks->clear();
     marks->emplace<StarRow>(app, question().N, entrance);
     noteIcon = marks->emplace<NoteIcon>(app, question().N, [this] { addNotebook(); });
-    marks->emplace<HeartToggle>(app, question().N);
+    savePastExam::addBtn(app, question().N, *marks);
 }
 
 void ToolStrip::addBand()
