@@ -30,7 +30,7 @@ public:
     App& app;
     Group& screen; // where panels open
 
-    // Keeps rows and star counters inert while another counter is touched or a panel is open.
+    // Keeps rows and star counters inert while a panel is open.
     bool paperListBusy = false;
 
 private:

@@ -99,7 +99,6 @@ Text& PaperRow::addCount(int count, double x, const MarkKind& kind, double hintX
 void PaperRow::touchCount(const Touch& touch, const MarkKind& kind, double hintX)
 {
     alert3(app);
-    visit.paperListBusy = touch.phase != Touch::Phase::cancelled;
     if (touch.phase == Touch::Phase::began)
         alert3(app, kind.title, *this, hintX);
     else if (touch.phase == Touch::Phase::ended)

@@ -243,6 +243,19 @@ TEST_F(PaperListScreenTest, AHeldCounterExplainsItselfAndADragFromItOpensNothing
     }
 }
 
+TEST_F(PaperListScreenTest, AHeldCounterThatTheWheelScrollsAwayLeavesTheRowsAlive)
+{
+    app.documents.write("pastExam.json", R"({"112_1_1_1": 1})");
+    openList();
+    app.press(onRow(secondPaper, 250));
+    app.turnWheel(5);
+    app.release();
+    ASSERT_FALSE(app.shows(secondPaper));
+
+    app.tapAt({100, centreY});
+    EXPECT_EQ(app.scene(), "quiz");
+}
+
 TEST_F(PaperListScreenTest, TheHeartAndNotePanelsPlayOrResetTheMarksOfTheirRowAlone)
 {
     const struct {
