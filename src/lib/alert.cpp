@@ -79,7 +79,7 @@ void alert2(App& app, const QString& message, double y)
     auto& toast = app.platform.display.stage().add<Group>({.x = centreX, .y = y});
     const auto& text =
         toast.add<Text>({.text = message, .size = 18.5, .font = Font::timesBold, .alpha = 0.95});
-    addPlate(toast, text, {.cornerRadius = 4, .fill = grey(0, 0.7)});
+    addPlate(toast, text, {.fill = grey(0, 0.7)});
     toast.animate(
         {.alpha = 0, .delay = 200ms, .time = 1000ms, .easing = Easing::inQuad, .onComplete = [&toast] {
              toast.remove();

@@ -1,6 +1,7 @@
 #include "lib/inputPanel.h"
 
 #include "lib/btn.h"
+#include "platform/display/display.h"
 
 namespace vellinor {
 namespace {
@@ -73,10 +74,15 @@ InputPanel::InputPanel(Group& parent, const Options& options) : Group(parent), o
     addBackdrop(*this, grey(0, 0.5), [this] { dismiss(); });
     // It ends up above the height at which a toast appears, which the native field would hide.
     Group& content = addSlidingContent(*this, 220);
-    field = &content.add<TextInput>(
-        {.kind = options.kind, .x = 135, .width = 169, .height = options.fieldHeight * k, .onSubmit = [this] {
-             submit();
-         }});
+    const auto onEnter = [this] {
+        display.dropKeyboard();
+        submit();
+    };
+    field = &content.add<TextInput>({.kind = options.kind,
+                                     .x = 135,
+                                     .width = 169,
+                                     .height = options.fieldHeight * k,
+                                     .onSubmit = onEnter});
     addPanelButton(content, "送出", {250, 0}, {40, 30 * k}, [this] { submit(); });
     addHeadings(content, *field, options.title, options.prompt, options.promptSize);
     field->focus();
