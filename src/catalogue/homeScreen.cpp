@@ -19,7 +19,7 @@ constexpr QColor nightIcon{176, 192, 214};
 QColor paled(const AccentColor& color)
 {
     const auto pale = [](double component) { return std::pow(std::max(component, 0.0), 1.0 / 8); };
-    return rgb(pale(color[0]), pale(color[1]), pale(color[2]));
+    return rgb(pale(color.rgb1), pale(color.rgb2), pale(color.rgb3));
 }
 
 } // namespace

@@ -14,9 +14,9 @@ struct MarkKind {
 };
 
 inline constexpr MarkKind heartMarks{"測驗加入愛心的題目", "重置愛心數量", heartsFile,
-                                     QuizFilter::Kind::Heart, &PaperTally::heartCount};
-inline constexpr MarkKind noteMarks{"測驗加入筆記的題目", "重置筆記數量", notesFile, QuizFilter::Kind::Note,
-                                    &PaperTally::noteCount};
+                                     QuizFilter::Kind::heartFilter, &PaperTally::heartCount};
+inline constexpr MarkKind noteMarks{"測驗加入筆記的題目", "重置筆記數量", notesFile,
+                                    QuizFilter::Kind::noteFilter, &PaperTally::noteCount};
 
 class MarkPanel : public FilterPanel {
 public:

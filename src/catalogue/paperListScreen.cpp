@@ -97,14 +97,14 @@ void PaperListScreen::addRows(double bottom)
                                   .rowHeight = PaperRow::heightAt(k),
                                   .pressedFill = theme.pressedRow(),
                                   .drawRow = drawRow,
-                                  .onRowTap = [=, this](int index) { tapRow(firstRow + index); }});
+                                  .onRowTap = [=, this](int index) { onPaperRowTouch(firstRow + index); }});
 
     constexpr int rowsAboveChosen = 2;
     if (chosenRow > rowsAboveChosen && chosenRow < visit.list().rowCount())
         table.scrollToRow(chosenRow - rowsAboveChosen - firstRow);
 }
 
-void PaperListScreen::tapRow(int row)
+void PaperListScreen::onPaperRowTouch(int row)
 {
     if (visit.paperListBusy)
         return;

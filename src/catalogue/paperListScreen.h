@@ -18,7 +18,7 @@ private:
     void addStatisticsIcon();
     double addContinueButton();
     void addRows(double bottom);
-    void tapRow(int row);
+    void onPaperRowTouch(int row);
     void resumeOnDesktop();
 
     PaperListVisit visit{app, view()};

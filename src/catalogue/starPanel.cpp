@@ -53,7 +53,7 @@ void StarPanel::addOptions()
     const QuestionMarks marks(app.tables);
     const auto middleOf = [this](int threshold) { return middle + (threshold / 2.0 - 1) * optionHeight * k; };
     for (const int threshold : thresholds) {
-        const QuizFilter filter{.kind = QuizFilter::Kind::Star, .threshold = threshold};
+        const QuizFilter filter{.kind = QuizFilter::Kind::starFilter, .threshold = threshold};
         addOption(filter, filter.count(keys, marks), middleOf(threshold));
     }
     for (const int threshold : thresholds) {

@@ -18,7 +18,7 @@ inline constexpr QColor goldColor{246, 204, 98};
 
 struct Theme {
     double mainBgColor = 1;
-    AccentColor accentColor{};
+    AccentColor accentColor;
 
     bool isDark() const { return mainBgColor <= 0.5; }
 
@@ -30,7 +30,7 @@ struct Theme {
 
     QColor accent(double alpha = 1) const
     {
-        return rgb(accentColor[0], accentColor[1], accentColor[2], alpha);
+        return rgb(accentColor.rgb1, accentColor.rgb2, accentColor.rgb3, alpha);
     }
     QColor background() const { return pick(grey(mainBgColor), nightBackground); }
 

@@ -56,11 +56,11 @@ TEST_F(SetBuilderTest, EachFilterChoosesItsQuestionsAndPlacesTheHiddenAndTheMult
     documents.write(starsFile, R"({"a_3": 2, "a_4": 4, "a_5": 5})");
 
     EXPECT_EQ(order(1), "a3 a5 a2 a4");
-    EXPECT_EQ(order(1, {Kind::Heart}), "a2 a3 a1");
-    EXPECT_EQ(order(1, {Kind::Note}), "a4 a1");
-    EXPECT_EQ(order(1, {Kind::Star, 0}), "a2");
-    EXPECT_EQ(order(1, {Kind::Star, 2}), "a2 a3");
-    EXPECT_EQ(order(1, {Kind::Star, 4}), "a2 a3 a4");
+    EXPECT_EQ(order(1, {Kind::heartFilter}), "a2 a3 a1");
+    EXPECT_EQ(order(1, {Kind::noteFilter}), "a4 a1");
+    EXPECT_EQ(order(1, {Kind::starFilter, 0}), "a2");
+    EXPECT_EQ(order(1, {Kind::starFilter, 2}), "a2 a3");
+    EXPECT_EQ(order(1, {Kind::starFilter, 4}), "a2 a3 a4");
     EXPECT_EQ(order(2), "");
     EXPECT_EQ(order(-1), "");
 }
@@ -96,7 +96,7 @@ TEST_F(SetBuilderTest, TheRandomSetMixesAllPapersAndIsCutToSize)
 
     settings.writeSetting("setting_quiz_number", 20);
     EXPECT_THAT(order(randomRow).toStdString(), ContainsRegex("b.*a"));
-    EXPECT_THAT(build(randomRow, {Kind::Star, 0}), SizeIs(20));
+    EXPECT_THAT(build(randomRow, {Kind::starFilter, 0}), SizeIs(20));
     EXPECT_THAT(build(1), SizeIs(60));
     list.listedPapers[0].bank = {.Title = "隨機試題"};
     EXPECT_THAT(build(1), SizeIs(20));
@@ -142,10 +142,10 @@ TEST_F(SetBuilderTest, WhatAPaperFiltersOutLendsNothingToItsOwnSet)
     edition.write("corrections.json", R"({"a_1": {"Link": "earlier"}, "b_2": {"Link": "later"}})");
     documents.write(heartsFile, R"({"b_1": 1})");
 
-    const QuestionRecord fromPaper = build(2, {Kind::Heart}).at(0);
+    const QuestionRecord fromPaper = build(2, {Kind::heartFilter}).at(0);
     EXPECT_EQ(fromPaper.Link, "earlier");
     EXPECT_EQ(fromPaper.From, "a_1");
-    EXPECT_EQ(build(randomRow, {Kind::Heart}).at(0).Link, "later");
+    EXPECT_EQ(build(randomRow, {Kind::heartFilter}).at(0).Link, "later");
 }
 
 bool lends(const QuestionRecord& s, const QuestionRecord& q)

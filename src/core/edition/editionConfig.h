@@ -27,7 +27,13 @@ struct CatalogueEntry {
 };
 
 // Red, green and blue, each from 0 to 1.
-using AccentColor = std::array<double, 3>;
+struct AccentColor {
+    double rgb1 = 0;
+    double rgb2 = 0;
+    double rgb3 = 0;
+
+    bool operator==(const AccentColor&) const = default;
+};
 
 struct EditionConfig {
     QString input_appTitle = "Vellinor";

@@ -5,7 +5,7 @@
 
 namespace vellinor {
 
-const QJsonObject& CorrectionTables::modifiedFile(const Directory& edition)
+const QJsonObject& CorrectionTables::mainInfo(const Directory& edition)
 {
     if (!builtIn)
         builtIn = loadEditionFile(edition, "corrections.json").toObject();

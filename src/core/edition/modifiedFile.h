@@ -9,7 +9,7 @@ namespace vellinor {
 class CorrectionTables {
 public:
     // The table that comes with the edition.
-    const QJsonObject& modifiedFile(const Directory& edition);
+    const QJsonObject& mainInfo(const Directory& edition);
 
     // The correction feed.
     const QJsonObject& downloadedQuestions(const TableStore& tables);

@@ -52,24 +52,24 @@ QString withCodesReplaced(QString text)
 
 QString trimmed(QString text, MarkupTrim trim)
 {
-    if (trim == MarkupTrim::NoTrim)
+    if (trim == MarkupTrim::noTrim)
         return text;
     text.remove('\t');
     if (text.size() > 1 && text.endsWith(' '))
         text.chop(1);
     if (text.size() > 1 && text.startsWith(' '))
         text.remove(0, 1);
-    if (text.size() > 1 && text.endsWith('\n') && trim == MarkupTrim::Full)
+    if (text.size() > 1 && text.endsWith('\n') && trim == MarkupTrim::full)
         text.chop(1);
     return text == u" " ? QString("") : text;
 }
 
 QString markupOption(const QString& text)
 {
-    const QString option = trimmed(text, MarkupTrim::Full);
+    const QString option = trimmed(text, MarkupTrim::full);
     const auto bar = option.indexOf(fractionBar);
     if (!option.startsWith(fractionStart) || bar < 0)
-        return markupText(text, MarkupTrim::Full);
+        return markupText(text, MarkupTrim::full);
 
     const QString numerator = option.first(bar).sliced(fractionStart.size());
     const QString denominator = option.sliced(bar + fractionBar.size());
@@ -80,7 +80,7 @@ QString markupOption(const QString& text)
 // A question of several lines is set off from its options by a blank one.
 QString markupQuestion(const QString& text)
 {
-    return markupText(text.contains('\n') ? text + "\n   " : text, MarkupTrim::KeepNewline);
+    return markupText(text.contains('\n') ? text + "\n   " : text, MarkupTrim::keepNewline);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ QString markupText(const QString& text, MarkupTrim trim)
 void applyMarkup(QuestionRecord& question)
 {
     if (question.QQ)
-        question.QQ = markupText(*question.QQ, MarkupTrim::NoTrim);
+        question.QQ = markupText(*question.QQ, MarkupTrim::noTrim);
     if (question.Q)
         question.Q = markupQuestion(*question.Q);
     for (auto& option : std::span(question.options).first(markedUpOptions)) {

@@ -6,9 +6,9 @@
 namespace vellinor {
 
 enum class MarkupTrim {
-    NoTrim,
-    KeepNewline, // drops the tabs, and one blank at each end
-    Full,        // also drops one line feed at the end
+    noTrim,
+    keepNewline, // drops the tabs, and one blank at each end
+    full,        // also drops one line feed at the end
 };
 
 QString markupText(const QString& text, MarkupTrim trim);

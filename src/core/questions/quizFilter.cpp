@@ -9,13 +9,13 @@ namespace vellinor {
 bool QuizFilter::passes(const QuestionKey& key, const QuestionMarks& marks) const
 {
     switch (kind) {
-    case Kind::Heart:
+    case Kind::heartFilter:
         return marks.hasHeart(key);
-    case Kind::Note:
+    case Kind::noteFilter:
         return marks.hasNote(key);
-    case Kind::Star:
+    case Kind::starFilter:
         return marks.starLevel(key) <= threshold;
-    case Kind::None:
+    case Kind::none:
         break;
     }
     return true;

@@ -6,9 +6,9 @@
 namespace vellinor {
 
 struct QuizFilter {
-    enum class Kind { None, Heart, Note, Star };
+    enum class Kind { none, heartFilter, noteFilter, starFilter };
 
-    Kind kind = Kind::None;
+    Kind kind = Kind::none;
     int threshold = 0; // of the star filter: the most stars that a question may have
 
     bool passes(const QuestionKey& key, const QuestionMarks& marks) const;

@@ -18,7 +18,7 @@ constexpr size_t unlimited = std::numeric_limits<size_t>::max();
 // Someone who asks for their hearts or notes gets the hidden questions too, at the end.
 bool showsHidden(const QuizFilter& filter)
 {
-    return filter.kind == QuizFilter::Kind::Heart || filter.kind == QuizFilter::Kind::Note;
+    return filter.kind == QuizFilter::Kind::heartFilter || filter.kind == QuizFilter::Kind::noteFilter;
 }
 
 bool isAdmitted(const QuestionKey& key, const QuizFilter& filter, const QuestionMarks& marks)
@@ -100,7 +100,7 @@ QuestionPicks shuffledInCaseBlocks(const QuestionPicks& set, size_t size, Random
 
 void applyCorrections(const QuestionPicks& questions, const QuizSetSources& sources)
 {
-    const QJsonObject& builtIn = sources.corrections.modifiedFile(sources.edition);
+    const QJsonObject& builtIn = sources.corrections.mainInfo(sources.edition);
     if (!sources.tables.directory().contains(desktopExplanationsFile))
         sources.tables.save(desktopExplanationsFile, QJsonObject());
     const QJsonObject explanations = sources.tables.loadObject(desktopExplanationsFile);
@@ -170,7 +170,7 @@ bool isIncomplete(const QuestionRecord& question)
 QuizSet buildQuizSet(PaperList list, int row, const QuizFilter& filter, const QuizSetSources& sources)
 {
     Questions set = chooseQuestions(list, row, filter, sources);
-    if (filter.kind == QuizFilter::Kind::None)
+    if (filter.kind == QuizFilter::Kind::none)
         moveMultipleAnswersLast(set);
     orderByClass(set);
     std::ranges::for_each(set, applyMarkup);

@@ -32,7 +32,7 @@ AccentColor loadAccentColor(const SettingsStore& settings, TableStore& tables, c
 
 void saveAccentColor(TableStore& tables, const AccentColor& color)
 {
-    tables.save(accentFile, QJsonArray{color[0], color[1], color[2]});
+    tables.save(accentFile, QJsonArray{color.rgb1, color.rgb2, color.rgb3});
 }
 
 } // namespace vellinor
