@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
+#include "core/questions/questionMarks.h"
 #include "core/store/accentColor.h"
 #include "core/store/userOptions.h"
+#include "platform/display/text.h"
 #include "platform/process.h"
 #include "shell/backKey.h"
 #include "shell/feedDownload.h"
@@ -57,6 +59,7 @@ Shell::Shell(const Config& config, const Host& host, quint32 randomSeed)
     if (platform.device.isAndroid())
         installBackKey(app);
     startTimers();
+    warmUp();
 }
 
 Shell::~Shell()
@@ -107,6 +110,17 @@ void Shell::startTimers()
         stage.every(3s, 10, [this] { platform.system.requestTracking(); });
     stage.every(100s, endlessly, [this] { app.saveUsageTime(); });
     stage.after(app.isDesktop() ? 50ms : 400ms, [this] { openFirstScreen(); });
+}
+
+// Spends the wait for the first screen on what would otherwise slow that screen and the first tap.
+void Shell::warmUp()
+{
+    platform.display.prefetchPictures(
+        {"images/level0Top.png", "images/level0Fade.png", "images/level0Circle.png"});
+    for (const Font font : {Font::regular, Font::bold})
+        Text::measure("題", 16, font);
+    for (const char* file : {starsFile, heartsFile, notesFile})
+        app.tables.load(file);
 }
 
 void Shell::openFirstScreen()

@@ -21,6 +21,7 @@ private:
     void prepareSettings();
     void computeGeometryAndTheme();
     void startTimers();
+    void warmUp();
     void openFirstScreen();
 
     Directory editionFiles;

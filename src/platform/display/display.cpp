@@ -58,6 +58,12 @@ std::optional<QSize> Display::pictureSize(const QString& name) const
     return pictureCache->sizeOf(name);
 }
 
+void Display::prefetchPictures(const QStringList& names)
+{
+    for (const QString& name : names)
+        pictureCache->prefetch(name);
+}
+
 void Display::dropKeyboard()
 {
     widgets->setFocus();

@@ -28,10 +28,14 @@ public:
 
     double aspectFactor() const { return unit.width() / unit.height(); }
     QSizeF pixelsPerUnit() const { return unit; }
+    QSizeF pixelSize() const { return {contentWidth * unit.width(), contentHeight * unit.height()}; }
     void setBackground(const QColor& color);
 
     // In pixels; nothing when the file is missing or does not decode.
     std::optional<QSize> pictureSize(const QString& name) const;
+
+    // Begins to decode these in the background, for a screen that is about to show them.
+    void prefetchPictures(const QStringList& names);
 
     // The touch in progress is cancelled, and the rest of it goes nowhere.
     void cancelTouch() { touches.cancel(); }

@@ -2,10 +2,9 @@
 
 #include "platform/display/display.h"
 #include "platform/display/pictureCache.h"
+#include "platform/display/rendering.h"
 
-#include <QPainter>
-
-#include <cmath>
+#include <QtMath>
 
 namespace vellinor {
 
@@ -33,22 +32,9 @@ void Image::setTint(const QColor& tint)
 
 void Image::paint(QPainter& painter) const
 {
-    const double ratio = painter.device()->devicePixelRatio();
-    const QSizeF unit = display.pixelsPerUnit();
-    const QSize pixels(static_cast<int>(std::ceil(look.width * unit.width() * ratio - 0.01)),
-                       static_cast<int>(std::ceil(look.height * unit.height() * ratio - 0.01)));
-    const QImage picture = display.pictures().rendered(look, pixels);
-
-    // Unless it is scaled or turned just now, the picture is copied pixel for pixel.
-    const QTransform toScreen = painter.worldTransform();
-    if (qFuzzyCompare(toScreen.m11(), unit.width()) && qFuzzyCompare(toScreen.m22(), unit.height())) {
-        const QPoint corner = (toScreen.map(localBounds().topLeft()) * ratio).toPoint();
-        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.drawImage(corner, picture);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(localBounds(), picture);
-    }
+    const QSizeF unit = display.pixelsPerUnit() * painter.device()->devicePixelRatio();
+    const QSize pixels(qCeil(look.width * unit.width() - 0.01), qCeil(look.height * unit.height() - 0.01));
+    drawRendering(painter, localBounds().topLeft(), display.pictures().rendered(look, pixels), unit);
 }
 
 } // namespace vellinor

@@ -9,6 +9,13 @@ namespace {
 
 constexpr qsizetype screensKept = 4;
 
+QImage decode(const QString& path)
+{
+    QImage picture(path);
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
+}
+
 void recolour(QImage& picture, QRgb tint, bool greyscale)
 {
     const std::span pixels(reinterpret_cast<QRgb*>(picture.bits()), picture.sizeInBytes() / sizeof(QRgb));
@@ -32,6 +39,11 @@ QString keyOf(const Image::Options& look, QSize pixels)
 PictureCache::PictureCache(const QString& artworkDirectory, QSize screen)
     : artwork(artworkDirectory), renderings(screensKept * screen.width() * screen.height())
 {}
+
+void PictureCache::prefetch(const QString& name)
+{
+    prefetched[name] = std::async(std::launch::async, decode, artwork.filePath(name));
+}
 
 std::optional<QSize> PictureCache::sizeOf(const QString& name)
 {
@@ -62,9 +74,9 @@ QImage PictureCache::decoded(const QString& name)
 {
     if (name != lastDecodedName) {
         lastDecodedName = name;
-        lastDecoded = QImage(artwork.filePath(name));
-        lastDecoded.convertTo(lastDecoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                            : QImage::Format_RGB32);
+        lastDecoded = {}; // lets the next picture have its memory
+        auto ahead = prefetched.extract(name);
+        lastDecoded = ahead ? ahead.mapped().get() : decode(artwork.filePath(name));
         if (lastDecoded.isNull() && QDir::isRelativePath(name))
             qInfo().noquote() << "Missing artwork:" << name;
     }

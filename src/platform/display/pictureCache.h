@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QImage>
 
+#include <future>
+
 namespace vellinor {
 
 class PictureCache {
 public:
     PictureCache(const QString& artworkDirectory, QSize screen);
 
+    void prefetch(const QString& name);
     std::optional<QSize> sizeOf(const QString& name);
     QImage rendered(const Image::Options& look, QSize pixels);
 
@@ -22,6 +25,7 @@ private:
     QDir artwork;
     QHash<QString, QSize> sizes;
     QCache<QString, QImage> renderings;
+    std::map<QString, std::future<QImage>> prefetched;
 
     // A figure is measured and then drawn, and should be decoded only once for both.
     QString lastDecodedName;

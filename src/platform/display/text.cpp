@@ -1,7 +1,10 @@
 #include "platform/display/text.h"
 
-#include <QPainter>
+#include "platform/display/display.h"
+#include "platform/display/rendering.h"
+
 #include <QTextLayout>
+#include <QtMath>
 
 namespace vellinor {
 namespace {
@@ -13,6 +16,7 @@ constexpr double lineHeight = 1.3 * layoutSize;
 // Puts the square of a Chinese character, which reaches 0.88 above its baseline, in the line's middle.
 constexpr double baseline = lineHeight / 2 + 0.38 * layoutSize;
 
+constexpr double overhang = 0.2 * layoutSize;
 constexpr double unlimited = 1'000'000;
 
 std::unique_ptr<QTextLayout> newLayout(QString text, Font font, bool wraps)
@@ -40,6 +44,28 @@ double breakLines(QTextLayout& layout, double lineWidth)
     }
     layout.endLayout();
     return widest;
+}
+
+// With room for the glyphs that reach beyond their line.
+QRectF inkOf(const QTextLine& line)
+{
+    return QRectF(line.x(), line.y() + line.ascent() - baseline, line.naturalTextWidth(), lineHeight)
+        .adjusted(-overhang, -overhang / 2, overhang, overhang / 2);
+}
+
+// Blending glyphs with the screen at every frame would take four times as long as copying this.
+QImage rendered(const QTextLine& line, double zoom, const QColor& color)
+{
+    constexpr double widestPixels = 16'000;
+    const QRectF ink = inkOf(line);
+    QImage rendering(qCeil(std::min(ink.width() * zoom, widestPixels)), qCeil(ink.height() * zoom),
+                     QImage::Format_ARGB32_Premultiplied);
+    rendering.fill(Qt::transparent);
+    QPainter painter(&rendering);
+    painter.scale(zoom, zoom);
+    painter.setPen(color);
+    line.draw(&painter, -ink.topLeft());
+    return rendering;
 }
 
 } // namespace
@@ -84,6 +110,7 @@ void Text::setFontSize(double size)
 void Text::setColor(const QColor& color)
 {
     look.color = color;
+    std::ranges::fill(renderedLines, QImage());
     repaint();
 }
 
@@ -112,16 +139,28 @@ void Text::layOut()
         line.setPosition({indent, index * lineHeight + baseline - line.ascent()});
     }
     setSize(wraps ? look.wrapWidth : widest * zoom, layout->lineCount() * lineHeight * zoom * k, look.anchor,
-            look.size / 4);
+            overhang * zoom);
+    renderedLines.assign(layout->lineCount(), {});
 }
 
 void Text::paint(QPainter& painter) const
 {
+    const QSizeF unit = display.pixelsPerUnit() * painter.device()->devicePixelRatio();
+    const QRectF screen = painter.worldTransform().inverted().mapRect(QRectF(QPointF(), display.pixelSize()));
     const double zoom = look.size / layoutSize;
-    painter.translate(localBounds().topLeft());
-    painter.scale(zoom, zoom * k);
-    painter.setPen(look.color);
-    layout->draw(&painter, {}, {}, painter.hasClipping() ? painter.clipBoundingRect() : QRectF());
+
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        const QRectF ink = inkOf(line);
+        const QRectF area(localBounds().topLeft() + QPointF(ink.x(), ink.y() * k) * zoom,
+                          QSizeF(ink.width(), ink.height() * k) * zoom);
+        QImage& rendering = renderedLines[index];
+        if (!area.intersects(screen))
+            rendering = {};
+        else if (rendering.isNull())
+            rendering = rendered(line, zoom * unit.width(), look.color);
+        drawRendering(painter, area.topLeft(), rendering, unit);
+    }
 }
 
 } // namespace vellinor

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <vector>
+
 class QFont;
+class QImage;
 class QTextLayout;
 
 namespace vellinor {
@@ -62,6 +65,7 @@ private:
 
     Options look;
     std::unique_ptr<QTextLayout> layout;
+    mutable std::vector<QImage> renderedLines; // only those on the screen
 };
 
 } // namespace vellinor
