@@ -45,7 +45,7 @@ void requestShareCode(App& app, qint64 bankId)
                    if (!reply.isSuccess()) {
                        qInfo().noquote() << "Network error:" << reply.errorText;
                    } else if (isShareCode(reply.body)) {
-                       changeOwnBank(app.tables, bankId, &OwnBankEntry::code, reply.body);
+                       saveShareCode(app.tables, bankId, reply.body);
                        upload(app, bankId, shareCodeOf(app.tables, bankId));
                    }
                });

@@ -23,11 +23,18 @@ Directory editionDirectory(const Config& config)
                                               : QDir(config.edition).absolutePath());
 }
 
+// A copy that was killed while it wrote its lock has left one that names no process, and so never goes stale.
+// The lock of a running copy cannot be removed.
+bool acquire(QLockFile& lock)
+{
+    return lock.tryLock() || (lock.removeStaleLockFile() && lock.tryLock());
+}
+
 std::unique_ptr<QLockFile> openDocuments(const QString& path)
 {
     auto lock = std::make_unique<QLockFile>(path + "/vellinor.lock");
     lock->setStaleLockTime(0); // stale only once its process is gone, however old it is
-    if (QDir().mkpath(path) && lock->tryLock() && Directory(path).finishInterruptedStep())
+    if (QDir().mkpath(path) && acquire(*lock) && Directory(path).finishInterruptedStep())
         return lock;
 
     const QString problem = lock->error() == QLockFile::LockFailedError

@@ -91,7 +91,10 @@ bool BankEditor::storeTitle(const QString& title)
         return true;
     Questions changed = bank();
     changed.front().fileName = title;
-    return store(std::move(changed)) && changeOwnBank(tables, id(), &OwnBankEntry::title, title);
+    if (!saveRetitledBank(tables, id(), title, changed))
+        return false;
+    draft.quizArray = std::move(changed);
+    return true;
 }
 
 EditorStep BankEditor::lastQuestion(bool toFirst)

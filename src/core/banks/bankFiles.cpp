@@ -10,6 +10,36 @@ QString textField(const QJsonValue& entry, QStringView field)
     return textOf(entry[field]).value_or(QString());
 }
 
+TableFile listFile(const std::vector<OwnBankEntry>& list)
+{
+    QJsonArray json;
+    for (const auto& bank : list) {
+        QJsonObject entry{{"title", bank.title}, {"id", bank.id}};
+        if (!bank.code.isEmpty())
+            entry.insert(u"code", bank.code);
+        json.append(entry);
+    }
+    return {ownBankListFile, json};
+}
+
+TableFile listFile(const std::vector<SharedBankEntry>& list)
+{
+    QJsonArray json;
+    for (const auto& bank : list)
+        json.append(QJsonObject{{"code", bank.code}, {"fileName", bank.fileName}});
+    return {downloadedBankListFile, json};
+}
+
+TableFile changedList(const TableStore& tables, qint64 id, QString OwnBankEntry::*field, const QString& text)
+{
+    auto list = loadOwnBankList(tables);
+    for (auto& bank : list) {
+        if (bank.id == id)
+            bank.*field = text;
+    }
+    return listFile(list);
+}
+
 // The list goes first, so that a failure never leaves an entry without its questions.
 template <typename Entry, typename Key>
 bool removeBank(TableStore& tables, std::vector<Entry> list, Key Entry::*field, const Key& key,
@@ -49,22 +79,12 @@ std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables)
 
 bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list)
 {
-    QJsonArray json;
-    for (const auto& bank : list) {
-        QJsonObject entry{{"title", bank.title}, {"id", bank.id}};
-        if (!bank.code.isEmpty())
-            entry.insert(u"code", bank.code);
-        json.append(entry);
-    }
-    return tables.save(ownBankListFile, json);
+    return tables.saveTogether({listFile(list)});
 }
 
 bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list)
 {
-    QJsonArray json;
-    for (const auto& bank : list)
-        json.append(QJsonObject{{"code", bank.code}, {"fileName", bank.fileName}});
-    return tables.save(downloadedBankListFile, json);
+    return tables.saveTogether({listFile(list)});
 }
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id)
@@ -74,14 +94,9 @@ std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id)
     return bank == list.end() ? std::nullopt : std::optional(*bank);
 }
 
-bool changeOwnBank(TableStore& tables, qint64 id, QString OwnBankEntry::*field, const QString& text)
+bool saveShareCode(TableStore& tables, qint64 id, const QString& code)
 {
-    auto list = loadOwnBankList(tables);
-    for (auto& bank : list) {
-        if (bank.id == id)
-            bank.*field = text;
-    }
-    return saveBankList(tables, list);
+    return tables.saveTogether({changedList(tables, id, &OwnBankEntry::code, code)});
 }
 
 QString ownBankFile(qint64 id)
@@ -102,6 +117,21 @@ Questions loadBank(const TableStore& tables, const QString& bankFile)
 bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions)
 {
     return tables.save(bankFile, toJson(questions));
+}
+
+bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions)
+{
+    return tables.saveTogether({{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
+}
+
+bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)
+{
+    auto list = loadDownloadedBankList(tables);
+    const auto hasTheCode = [&](const SharedBankEntry& entry) { return entry.code == bank.code; };
+    if (std::ranges::none_of(list, hasTheCode))
+        list.push_back(bank);
+    std::ranges::replace_if(list, hasTheCode, bank);
+    return tables.saveTogether({{downloadedBankFile(bank.code), toJson(questions)}, listFile(list)});
 }
 
 bool isBankGone(const TableStore& tables, const QString& bankFile)

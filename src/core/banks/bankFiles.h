@@ -35,8 +35,7 @@ bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list);
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id);
 
-// Sets the title or the code of that bank's entry. False when the list cannot be saved.
-bool changeOwnBank(TableStore& tables, qint64 id, QString OwnBankEntry::*field, const QString& text);
+bool saveShareCode(TableStore& tables, qint64 id, const QString& code);
 
 QString ownBankFile(qint64 id);
 QString downloadedBankFile(const QString& code);
@@ -44,6 +43,10 @@ QString downloadedBankFile(const QString& code);
 // Empty when the file is missing, damaged or unreadable.
 Questions loadBank(const TableStore& tables, const QString& bankFile);
 bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions);
+
+// The questions and the entry in the list are saved as one step.
+bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions);
+bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions);
 
 // The file is missing or holds no question. One that is there but does not load may yet be mended.
 bool isBankGone(const TableStore& tables, const QString& bankFile);

@@ -91,14 +91,7 @@ QString sharedBankTitle(const Questions& bank)
 
 bool storeSharedBank(TableStore& tables, const QString& code, const Questions& bank)
 {
-    auto list = loadDownloadedBankList(tables);
-    if (std::ranges::find(list, code, &SharedBankEntry::code) == list.end())
-        list.push_back({.code = code});
-    for (auto& entry : list) {
-        if (entry.code == code)
-            entry.fileName = sharedBankTitle(bank);
-    }
-    return saveBank(tables, downloadedBankFile(code), bank) && saveBankList(tables, list);
+    return saveDownloadedBank(tables, {.code = code, .fileName = sharedBankTitle(bank)}, bank);
 }
 
 } // namespace vellinor

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace vellinor {
 namespace {
@@ -39,12 +40,12 @@ QString Directory::pathOf(const QString& name) const
 
 bool Directory::contains(const QString& name) const
 {
-    return QFileInfo::exists(pathOf(name));
+    return QFileInfo::exists(contentPathOf(name));
 }
 
 std::optional<QByteArray> Directory::read(const QString& name) const
 {
-    QFile file(pathOf(name));
+    QFile file(contentPathOf(name));
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -63,8 +64,9 @@ bool Directory::replace(const QString& name, const QByteArray& bytes) const
         return false;
     QSaveFile file(pathOf(name));
     // Unbuffered, because a write that fails only when the buffer is flushed would still be committed.
+    // So would one that fails in the commit's own sync.
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           file.commit();
+           fdatasync(file.handle()) == 0 && file.commit();
 }
 
 bool Directory::replaceTogether(const std::vector<FileContent>& files) const
@@ -73,14 +75,23 @@ bool Directory::replaceTogether(const std::vector<FileContent>& files) const
         return files.empty() || replace(files.front().name, files.front().bytes);
     if (!finishInterruptedStep())
         return false;
-    if (commitStep(files))
-        return finishInterruptedStep();
+    if (commitStep(files)) {
+        finishInterruptedStep(); // what this leaves undone, the next write or the next start does
+        return true;
+    }
 
     for (const auto& file : files) {
         if (contains(stagedName(file.name)))
             remove(stagedName(file.name));
     }
     return false;
+}
+
+QString Directory::contentPathOf(const QString& name) const
+{
+    const QString staged = pathOf(stagedName(name));
+    const bool awaitsRename = QFileInfo::exists(staged) && read(stepMarker).value_or("").split('\n').contains(name.toUtf8());
+    return awaitsRename ? staged : pathOf(name);
 }
 
 bool Directory::commitStep(const std::vector<FileContent>& files) const

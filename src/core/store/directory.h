@@ -28,7 +28,7 @@ public:
     // is never replaced.
     bool replace(const QString& name, const QByteArray& bytes) const;
 
-    // Replaces all of the files or none, also when the app is killed halfway.
+    // Replaces all of the files or none, also when the app is killed or the disk fails halfway.
     bool replaceTogether(const std::vector<FileContent>& files) const;
 
     // Completes the replaceTogether() that a killed app had committed to. False if that fails.
@@ -38,6 +38,7 @@ public:
     bool remove(const QString& name) const;
 
 private:
+    QString contentPathOf(const QString& name) const;
     bool commitStep(const std::vector<FileContent>& files) const;
 
     QString root;
