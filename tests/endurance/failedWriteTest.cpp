@@ -1,0 +1,155 @@
+// The first, second, ... call to the disk of an action fails in turn.
+#include "driver/cannedServer.h"
+#include "endurance/diskWatch.h"
+#include "endurance/studentFixture.h"
+
+namespace vellinor {
+namespace {
+
+enum class Failure { once, fromThenOn };
+
+struct FailedWriteTest : StudentFixture, WithParamInterface<Failure> {
+    using Check = std::function<void(const Contents& found)>;
+
+    // `prepare` leads from the home screen up to the action, and `check` looks at what the action left.
+    void failEachCall(const Action& prepare, const Action& act, const Check& check)
+    {
+        start(prepare);
+        before = readContents();
+        const int callCount = callsOf(act, [](int) { return false; });
+        after = readContents();
+        ASSERT_THAT(differences(before, after), Not(IsEmpty()));
+
+        for (int first = 1; first <= callCount && !HasFailure(); ++first) {
+            SCOPED_TRACE("call " + std::to_string(first) + " fails");
+            start(prepare);
+            callsOf(act, [&](int call) { return GetParam() == Failure::once ? call == first : call >= first; });
+            const Contents found = readContents();
+            check(found);
+            app.launch({.waitsForFirstScreen = false});
+            EXPECT_THAT(differences(readContents(), found), IsEmpty()) << "at the next start";
+        }
+    }
+
+    void start(const Action& prepare)
+    {
+        resetDocuments();
+        app.launch({.service = service.url()});
+        prepare();
+    }
+
+    static int callsOf(const Action& act, const std::function<bool(int)>& fails)
+    {
+        const DiskWatch watch(fails);
+        act();
+        return watch.callCount();
+    }
+
+    // All is saved and the first is announced, or nothing is and the second.
+    Check allOrNothing(const QString& success, const QString& failure)
+    {
+        return [=, this](const Contents& found) {
+            EXPECT_THAT(app.alert(), AnyOf(success, failure));
+            EXPECT_THAT(differences(found, app.alert() == success ? after : before), IsEmpty());
+        };
+    }
+
+    void failEachCallOfBankSave(const char* opener, const char* button)
+    {
+        const auto prepare = [=, this] {
+            openBankEditor();
+            app.tap(opener);
+        };
+        failEachCall(
+            prepare, [=, this] { submit("骨骼", button); }, allOrNothing("", "提示|儲存失敗，請稍後再試。|OK"));
+    }
+
+    // The feed is asked for on the way, and is refused.
+    void failEachCallOfDownload(const Action& openPanel, const QString& code, const QByteArray& reply, const Check& check)
+    {
+        const auto prepare = [&] {
+            service.reply = {.status = 404};
+            app.advance(100ms);
+            app.waitForReplies();
+            service.reply = {.body = reply};
+            openPanel();
+        };
+        const auto download = [&] {
+            submit(code, "送出");
+            app.waitForReplies();
+        };
+        failEachCall(prepare, download, check);
+    }
+
+    CannedServer service;
+    Contents before;
+    Contents after;
+};
+
+TEST_P(FailedWriteTest, AnAnswerLosesNothingAndShowsOnlyTheStarsThatWereSaved)
+{
+    const auto check = [this](Contents found) {
+        const bool keptStars = found.at("saveProgress.json") == before.at("saveProgress.json");
+        EXPECT_EQ(std::ranges::count(app.images("images/star3.png"), 1.0, &Image::alpha), keptStars ? 3 : 0);
+        EXPECT_EQ(app.context().run.addStar, keptStars ? 0 : -3);
+
+        Contents meant = after;
+        if (keptStars)
+            meant.at("continueQuiz.json").replace(R"("addStar":-3)", R"("addStar":0)");
+        expectBeforeOrAfter(found, before, meant);
+    };
+    failEachCall([this] { openPaper(); }, [this] { app.tap("乙"); }, check);
+}
+
+TEST_P(FailedWriteTest, AQuestionOfABankIsSavedOrSaidNotToBe)
+{
+    failEachCallOfBankSave("題目", "確定");
+}
+
+TEST_P(FailedWriteTest, ATitleChangesInTheBankAndItsListOrInNeither)
+{
+    failEachCallOfBankSave("解剖", "送出");
+}
+
+TEST_P(FailedWriteTest, ADownloadReplacesTheEarlierCopyOnlyIfItSaysSo)
+{
+    const auto openPanel = [this] {
+        chooseCategory(bankCategory);
+        app.tap(downloadedBanksSubject);
+        app.tap("+");
+    };
+    const auto check = [this](Contents found) {
+        // The list that is shown next counts its stars anew, which may fail by itself.
+        if (app.alert().contains("下載成功。"))
+            found.at("1_starCount.json") = after.at("1_starCount.json");
+        allOrNothing("新版|下載成功。|OK", "提示|儲存失敗，請稍後再試。|OK")(found);
+    };
+    failEachCallOfDownload(
+        openPanel, "20002", R"([{"Q": "新題", "A": "1", "B": "2", "C": "3", "D": "4", "R": "A", "fileName": "新版"}])", check);
+}
+
+TEST_P(FailedWriteTest, ARestoreReplacesAllThreeFilesOrNoneAndSaysWhich)
+{
+    const auto openPanel = [this] {
+        app.context().goTo(scene::backup);
+        app.tap("還原資料");
+    };
+    failEachCallOfDownload(openPanel, "ABCDEFGH12", R"({"saveProgress.json": {"q": 1}, "notebook.json": {"q": "筆記"}})",
+                           allOrNothing("提示|還原成功。|OK", "提示|連線失敗，請稍後在試。|OK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FailedWriteTest, Values(Failure::once, Failure::fromThenOn),
+                         [](const auto& info) { return info.param == Failure::once ? "Once" : "FromThenOn"; });
+
+// Bytes that could not be synced may never reach the disk, so they must not replace those that have.
+TEST(FailedSyncTest, TheOldContentStays)
+{
+    const ScratchDirectory documents;
+    documents.write("file", "old");
+    const DiskWatch watch([](int call) { return call == 2; }); // the one after the write
+    EXPECT_FALSE(documents.directory().replace("file", "new"));
+    EXPECT_EQ(documents.text("file"), "old");
+}
+
+} // namespace
+} // namespace vellinor
