@@ -69,10 +69,10 @@ void shootTour(const Look& look, QDir directory)
 void composeStrip(const QDir& output)
 {
     const std::pair<const char*, const char*> chosen[] = {{"iphone-light", "home"},
-                                                          {"iphone-light", "papers"},
+                                                          {"iphone-light", "papers-unfinished"},
                                                           {"iphone-light", "explanation"},
                                                           {"iphone-light", "result"},
-                                                          {"iphone-dark", "figure-above-answered"}};
+                                                          {"iphone-dark", "figure-below-answered"}};
     std::vector<QImage> pictures;
     for (const auto& [look, name] : chosen) {
         const auto files = QDir(output.filePath(look)).entryInfoList({QString("*[0-9]-%1.png").arg(name)});

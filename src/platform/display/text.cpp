@@ -19,6 +19,19 @@ constexpr double baseline = lineHeight / 2 + 0.38 * layoutSize;
 constexpr double overhang = 0.2 * layoutSize;
 constexpr double unlimited = 1'000'000;
 
+constexpr auto symbolFamily = "DejaVu Sans";
+
+// The Chinese face has only these of the superscripts, and sets them higher than the others stand.
+QList<QTextLayout::FormatRange> levelledSuperscripts(const QString& text)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    for (int index = 0; index < text.size(); ++index) {
+        if (QStringView(u"¹²³⁴").contains(text[index]))
+            { ranges.append({.start = index, .length = 1}); ranges.last().format.setFontFamilies({symbolFamily}); }
+    }
+    return ranges;
+}
+
 std::unique_ptr<QTextLayout> newLayout(QString text, Font font, bool wraps)
 {
     text.remove('\r').replace('\n', QChar::LineSeparator);
@@ -29,6 +42,7 @@ std::unique_ptr<QTextLayout> newLayout(QString text, Font font, bool wraps)
     option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     option.setFlags(wraps ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);
+    layout->setFormats(levelledSuperscripts(text));
     layout->setCacheEnabled(true);
     return layout;
 }
@@ -73,7 +87,7 @@ QImage rendered(const QTextLine& line, double zoom, const QColor& color)
 QFont fontOf(Font font, int pixelSize)
 {
     // Named outright, because the system's fallback draws the Japanese forms of some characters.
-    QStringList families{"Noto Sans CJK TC", "DejaVu Sans", "Noto Color Emoji"};
+    QStringList families{"Noto Sans CJK TC", symbolFamily, "Noto Color Emoji"};
     if (font == Font::timesBold || font == Font::timesItalic)
         families.prepend("Liberation Serif");
 

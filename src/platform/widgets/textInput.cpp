@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace vellinor {
 namespace {
@@ -19,10 +20,29 @@ QWidget* newEditor(TextInput::Kind kind)
     }
     auto* field = new QLineEdit;
     field->setFrame(false);
-    field->setTextMargins(4, 0, 4, 0);
     if (kind == TextInput::Kind::number)
         field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return field;
+}
+
+// A phone's: a thin handle, without arrows or a track.
+constexpr auto scrollBarStyle = R"(
+    QScrollBar { width: %1px; background: white }
+    QScrollBar::handle { background: #bbb; margin: %2px; border-radius: %2px; min-height: %3px }
+    QScrollBar::add-line, QScrollBar::sub-line { height: 0 }
+    QScrollBar::add-page, QScrollBar::sub-page { background: none })";
+
+// Qt's own margins and scroll bar would not grow with the screen.
+void scaleTrim(QWidget& editor, double pixelsPerUnit)
+{
+    const int margin = qRound(4 * pixelsPerUnit);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&editor)) {
+        const int radius = qRound(1.5 * pixelsPerUnit);
+        box->document()->setDocumentMargin(margin);
+        box->verticalScrollBar()->setStyleSheet(QString(scrollBarStyle).arg(4 * radius).arg(radius).arg(16 * radius));
+    } else {
+        static_cast<QLineEdit&>(editor).setTextMargins(margin, 0, margin, 0);
+    }
 }
 
 QPalette blackOnWhite(QPalette palette)
@@ -64,6 +84,7 @@ TextInput::TextInput(Group& parent, const Options& options)
 {
     widget().setFont(fontOf(Font::regular, qMax(1, qRound(options.size * display.pixelsPerUnit().width()))));
     widget().setPalette(blackOnWhite(widget().palette()));
+    scaleTrim(widget(), display.pixelsPerUnit().width());
     widget().setFocusPolicy(Qt::ClickFocus);
     setText(options.text);
     connectSignals();
