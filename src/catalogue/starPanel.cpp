@@ -119,7 +119,8 @@ void StarPanel::addActions()
 void StarPanel::addBankActions(const QString& code, double y, double spread)
 {
     if (!code.isEmpty())
-        add<Text>({.text = "試題代碼 : " + code, .x = centreX, .y = y - 35 * k, .size = 13, .color = grey(0.9)});
+        add<Text>(
+            {.text = "試題代碼 : " + code, .x = centreX, .y = y - 35 * k, .size = 13, .color = grey(0.9)});
     addActionButton("刪除試題", {centreX - spread, y},
                     [this, code] { confirmBankChange("是否要刪除此試題?", removeDownloadedBank, code); });
     addActionButton("試題置頂", {centreX + spread, y}, [this, code] {

@@ -94,7 +94,7 @@ void QuizScreen::judgeAnswer(const ChosenOptions& chosen)
 void QuizScreen::gradeRecall(RecallGrade grade)
 {
     quiz->run.gradeRecall(grade);
-    showReply(grade == RecallGrade::Remembered);
+    showReply(grade == RecallGrade::remembered);
 }
 
 void QuizScreen::showReply(bool isRight)

@@ -1,7 +1,7 @@
 #include "core/run/explanation.h"
 #include "core/run/figures.h"
 #include "core/run/moves.h"
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 #include "core/run/wordLayout.h"
 #include "support/testing.h"
 
@@ -160,9 +160,9 @@ TEST(WordLayoutTest, OnlyALineThatRanFullIsJustified)
 TEST(WordLayoutTest, MarkupStylesAWordAndIsNotLookedUp)
 {
     const std::tuple<const char*, const char*, WordStyle, const char*> cases[] = {
-        {"*2.", "  (2)    ", WordStyle::Red, "(2)"}, {"*11.", "11. ", WordStyle::Red, "11."},
-        {"*^via", "via ", WordStyle::Italic, "via"}, {"_", "_____ ", WordStyle::Plain, ""},
-        {"99年", "99年 ", WordStyle::Plain, ""},     {"a　b；", "a　b; ", WordStyle::Plain, "ab;"}};
+        {"*2.", "  (2)    ", WordStyle::red, "(2)"}, {"*11.", "11. ", WordStyle::red, "11."},
+        {"*^via", "via ", WordStyle::italic, "via"}, {"_", "_____ ", WordStyle::plain, ""},
+        {"99年", "99年 ", WordStyle::plain, ""},     {"a　b；", "a　b; ", WordStyle::plain, "ab;"}};
     for (const auto& [text, label, style, lookUp] : cases)
         EXPECT_THAT(laidOut(text).words,
                     ElementsAre(FieldsAre(QString(label), style, QString(lookUp), _, _, _)));

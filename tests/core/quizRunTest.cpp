@@ -101,11 +101,11 @@ TEST_F(QuizRunTest, StarsGrowToFiveFallToNoneAndAreEarnedOnce)
 TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
 {
     documents.write("saveProgress.json", R"({"p_3":2})");
-    start({mixedSet()[2]}).gradeRecall(RecallGrade::Remembered);
+    start({mixedSet()[2]}).gradeRecall(RecallGrade::remembered);
 
     QuizRun run = resume().value();
-    EXPECT_EQ(run.recallGrade(), RecallGrade::Remembered);
-    run.gradeRecall(RecallGrade::Forgotten);
+    EXPECT_EQ(run.recallGrade(), RecallGrade::remembered);
+    run.gradeRecall(RecallGrade::forgotten);
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_3":3})"));
     EXPECT_EQ(state.addStar, 1);
     EXPECT_EQ(lifetime(), "1/1");

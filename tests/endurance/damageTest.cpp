@@ -34,7 +34,9 @@ QJsonValue withReplaced(const QJsonValue& table, Picker picks, const QJsonValue&
             entry = picks(entry, place++) ? replacement : withReplaced(entry, picks, replacement);
         return QJsonValue(entries);
     };
-    return table.isObject() ? replaceIn(table.toObject()) : table.isArray() ? replaceIn(table.toArray()) : table;
+    return table.isObject()  ? replaceIn(table.toObject())
+           : table.isArray() ? replaceIn(table.toArray())
+                             : table;
 }
 
 // A table stays well-formed, and a setting becomes the replacement.
@@ -56,7 +58,8 @@ const Damage damages[] = {
     {"CutShort", [](const QByteArray& sound) { return sound.left(sound.size() / 2); }},
     {"Binary", becoming(QByteArray::fromHex("00ff fe7b 2280 c328 0a00"))},
     {"DeeplyNested", becoming(QByteArray(100'000, '[') + QByteArray(100'000, ']'))},
-    {"OtherShape", [](const QByteArray& sound) { return sound.startsWith('[') ? R"({"1": [1]})" : "[{}, 1]"; }},
+    {"OtherShape",
+     [](const QByteArray& sound) { return sound.startsWith('[') ? R"({"1": [1]})" : "[{}, 1]"; }},
     {"HugeNumbers", replacing(numbers, 1e308)},
     {"HugeNegativeNumbers", replacing(numbers, -1e308)},
     {"NegativeNumbers", replacing(numbers, -1)},
@@ -109,7 +112,8 @@ struct TourFixture : StudentFixture {
 
     void tourBanks()
     {
-        for (const auto& [subject, title] : {std::pair(downloadedBanksSubject, "藥理"), {ownBanksSubject, "解剖"}}) {
+        for (const auto& [subject, title] :
+             {std::pair(downloadedBanksSubject, "藥理"), {ownBanksSubject, "解剖"}}) {
             chooseCategory(bankCategory);
             app.tap(subject);
             EXPECT_EQ(app.scene(), "level1");

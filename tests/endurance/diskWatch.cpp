@@ -13,7 +13,7 @@ namespace {
 thread_local DiskWatch* currentWatch = nullptr;
 
 template <typename... Arguments>
-auto passOn(auto (*function)(Arguments...), const char* name, bool isWatched, Arguments... arguments)
+auto passOn(auto(*function)(Arguments...), const char* name, bool isWatched, Arguments... arguments)
 {
     if (isWatched && currentWatch && currentWatch->failsNextCall()) {
         errno = EIO;

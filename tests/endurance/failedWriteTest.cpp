@@ -23,7 +23,8 @@ struct FailedWriteTest : StudentFixture, WithParamInterface<Failure> {
         for (int first = 1; first <= callCount && !HasFailure(); ++first) {
             SCOPED_TRACE("call " + std::to_string(first) + " fails");
             start(prepare);
-            callsOf(act, [&](int call) { return GetParam() == Failure::once ? call == first : call >= first; });
+            callsOf(act,
+                    [&](int call) { return GetParam() == Failure::once ? call == first : call >= first; });
             const Contents found = readContents();
             check(found);
             app.launch({.waitsForFirstScreen = false});
@@ -61,11 +62,13 @@ struct FailedWriteTest : StudentFixture, WithParamInterface<Failure> {
             app.tap(opener);
         };
         failEachCall(
-            prepare, [=, this] { submit("骨骼", button); }, allOrNothing("", "提示|儲存失敗，請稍後再試。|OK"));
+            prepare, [=, this] { submit("骨骼", button); },
+            allOrNothing("", "提示|儲存失敗，請稍後再試。|OK"));
     }
 
     // The feed is asked for on the way, and is refused.
-    void failEachCallOfDownload(const Action& openPanel, const QString& code, const QByteArray& reply, const Check& check)
+    void failEachCallOfDownload(const Action& openPanel, const QString& code, const QByteArray& reply,
+                                const Check& check)
     {
         const auto prepare = [&] {
             service.reply = {.status = 404};
@@ -125,7 +128,8 @@ TEST_P(FailedWriteTest, ADownloadReplacesTheEarlierCopyOnlyIfItSaysSo)
         allOrNothing("新版|下載成功。|OK", "提示|儲存失敗，請稍後再試。|OK")(found);
     };
     failEachCallOfDownload(
-        openPanel, "20002", R"([{"Q": "新題", "A": "1", "B": "2", "C": "3", "D": "4", "R": "A", "fileName": "新版"}])", check);
+        openPanel, "20002",
+        R"([{"Q": "新題", "A": "1", "B": "2", "C": "3", "D": "4", "R": "A", "fileName": "新版"}])", check);
 }
 
 TEST_P(FailedWriteTest, ARestoreReplacesAllThreeFilesOrNoneAndSaysWhich)
@@ -134,12 +138,15 @@ TEST_P(FailedWriteTest, ARestoreReplacesAllThreeFilesOrNoneAndSaysWhich)
         app.context().goTo(scene::backup);
         app.tap("還原資料");
     };
-    failEachCallOfDownload(openPanel, "ABCDEFGH12", R"({"saveProgress.json": {"q": 1}, "notebook.json": {"q": "筆記"}})",
+    failEachCallOfDownload(openPanel, "ABCDEFGH12",
+                           R"({"saveProgress.json": {"q": 1}, "notebook.json": {"q": "筆記"}})",
                            allOrNothing("提示|還原成功。|OK", "提示|連線失敗，請稍後在試。|OK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, FailedWriteTest, Values(Failure::once, Failure::fromThenOn),
-                         [](const auto& info) { return info.param == Failure::once ? "Once" : "FromThenOn"; });
+                         [](const auto& info) {
+                             return info.param == Failure::once ? "Once" : "FromThenOn";
+                         });
 
 // Bytes that could not be synced may never reach the disk, so they must not replace those that have.
 TEST(FailedSyncTest, TheOldContentStays)

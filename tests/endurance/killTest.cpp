@@ -60,7 +60,8 @@ struct KillTest : StudentFixture, WithParamInterface<int> {
     {
         const int fatalCall = qEnvironmentVariableIntValue(fatalCallVariable);
         work(
-            qEnvironmentVariable(documentsVariable), [=](int call) { return call == fatalCall && raise(SIGKILL); },
+            qEnvironmentVariable(documentsVariable),
+            [=](int call) { return call == fatalCall && raise(SIGKILL); },
             [] { std::fputs(actionDone, stderr); });
     }
 
@@ -77,7 +78,8 @@ struct KillTest : StudentFixture, WithParamInterface<int> {
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=*KillTest.*/0"});
         child.waitForFinished(-1);
         const QByteArray report = child.readAllStandardError();
-        EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL) << report.data();
+        EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL)
+            << report.data();
         return report.count(actionDone);
     }
 
@@ -93,8 +95,9 @@ struct KillTest : StudentFixture, WithParamInterface<int> {
         const QJsonArray replies = app.documents.table("repliedOptions.json").toArray();
         EXPECT_EQ(app.scene(), "quiz");
         EXPECT_EQ(run.quizArray.at(run.nowNum222 - 1).N, set[summary["nowNum"].toInt() - 1]["N"].toString());
-        EXPECT_EQ(run.rightNum + run.wrongNum,
-                  std::count_if(replies.begin(), replies.end(), [](QJsonValue reply) { return !reply.isNull(); }));
+        EXPECT_EQ(
+            run.rightNum + run.wrongNum,
+            std::count_if(replies.begin(), replies.end(), [](QJsonValue reply) { return !reply.isNull(); }));
         EXPECT_EQ(run.wrongNum, std::ssize(run.wrongQuizArray));
     }
 };
@@ -108,7 +111,8 @@ TEST_P(KillTest, AllButTheLastActionSurvivesAndTheRunGoesOn)
     std::vector<Contents> stages{readContents()};
     work(
         {}, [&](int call) { return (callCount = call) < 0; }, [&] { stages.push_back(readContents()); });
-    ASSERT_EQ(app.documents.table("saveProgress.json"), json(R"({"113_1_1_2": 5, "113_1_1_3": 2, "9_1": 2})"));
+    ASSERT_EQ(app.documents.table("saveProgress.json"),
+              json(R"({"113_1_1_2": 5, "113_1_1_3": 2, "9_1": 2})"));
     ASSERT_EQ(app.documents.table("notebook.json")["113_1_1_1"], "記住");
     ASSERT_EQ(app.documents.table("myQuiz_9.json")[0]["Q"], "人體最長的骨");
 

@@ -43,11 +43,12 @@ void Monkey::step()
         void (Monkey::*act)();
     };
     static constexpr Habit habits[] = {
-        {64, &Monkey::tapTarget}, {4, &Monkey::tapAnywhere}, {4, &Monkey::drag},
-        {4, &Monkey::interruptTouch}, {3, &Monkey::turnWheel}, {4, &Monkey::pressKey}, {17, &Monkey::wait}};
+        {64, &Monkey::tapTarget}, {4, &Monkey::tapAnywhere}, {4, &Monkey::drag}, {4, &Monkey::interruptTouch},
+        {3, &Monkey::turnWheel},  {4, &Monkey::pressKey},    {17, &Monkey::wait}};
 
     int lot = random.bounded(100);
-    const auto* habit = std::ranges::find_if(habits, [&](const Habit& next) { return (lot -= next.percent) < 0; });
+    const auto* habit =
+        std::ranges::find_if(habits, [&](const Habit& next) { return (lot -= next.percent) < 0; });
     if (app.hasKeyboard() && random.bounded(2) == 0)
         type();
     (this->*habit->act)();
@@ -64,7 +65,9 @@ bool Monkey::findsWayHome()
         // What has no button for leaving is closed by a tap beside it, or by one on an icon.
         const auto ways = exits();
         const auto found = ways.empty() || attempt % 10 == 0 ? targets() : ways;
-        if (const auto way = std::ranges::min_element(found, {}, [&](const Target& next) { return tried[next.name]; }); way != found.end()) {
+        if (const auto way =
+                std::ranges::min_element(found, {}, [&](const Target& next) { return tried[next.name]; });
+            way != found.end()) {
             ++tried[way->name];
             tap(*way);
         }
@@ -187,7 +190,9 @@ std::optional<Monkey::Target> Monkey::targetAt(QPointF point) const
     if (!object)
         return std::nullopt;
     const QRect area = object->screenBounds().toRect();
-    return Target{point, QString("%1 %2 wide at %3,%4").arg(place()).arg(area.width()).arg(area.x()).arg(qRound(object->y()))};
+    return Target{
+        point,
+        QString("%1 %2 wide at %3,%4").arg(place()).arg(area.width()).arg(area.x()).arg(qRound(object->y()))};
 }
 
 std::vector<Monkey::Target> Monkey::targets()
@@ -211,7 +216,8 @@ std::vector<Monkey::Target> Monkey::exits() const
     for (const DisplayObject* object : app.objects()) {
         const auto* text = dynamic_cast<const Text*>(object);
         const auto* image = dynamic_cast<const Image*>(object);
-        if (!(text && exitLabels.contains(text->text().trimmed())) && !(image && image->name() == "image/btnBack.png"))
+        if (!(text && exitLabels.contains(text->text().trimmed())) &&
+            !(image && image->name() == "image/btnBack.png"))
             continue;
         if (const auto target = targetAt(object->screenBounds().center()))
             found.push_back(*target);

@@ -59,7 +59,7 @@ private:
     AppDriver& app;
     Random random;
     std::map<QString, Memory> memories; // by the name of a target
-    std::map<QString, int> tapsIn; // by place
+    std::map<QString, int> tapsIn;      // by place
 };
 
 } // namespace vellinor

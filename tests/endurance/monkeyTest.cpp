@@ -1,5 +1,6 @@
 // VELLINOR_MONKEY_STEPS makes the monkey go on for longer, and VELLINOR_MONKEY_SEED makes it another.
 #include "endurance/monkey.h"
+
 #include "endurance/studentFixture.h"
 #include "support/serviceProcess.h"
 
@@ -9,7 +10,9 @@ namespace vellinor {
 namespace {
 
 using namespace scene;
-constexpr SceneId allScenes[] = {level0, covermenu, level1, addQuestion, addQuestionFast, quiz, gameover, statistics, forms, setting, UI_setting1, achievement, backup, moreApp, cardGame0, calorie, calorie1, cardGame};
+constexpr SceneId allScenes[] = {level0,   covermenu,  level1,    addQuestion, addQuestionFast, quiz,
+                                 gameover, statistics, forms,     setting,     UI_setting1,     achievement,
+                                 backup,   moreApp,    cardGame0, calorie,     calorie1,        cardGame};
 
 constexpr int usualSteps = 1000;
 constexpr int stepsToReachEveryScene = 20'000;
@@ -45,8 +48,8 @@ TEST_P(MonkeyTest, ReachesEverySceneAndAlwaysFindsTheWayHome)
     while (steps < leastSteps || (steps < stepsToReachEveryScene && !scenesMissedBy(monkey).empty())) {
         for (int step = 0; step < stepsBetweenWaysHome; ++step, ++steps)
             monkey.step();
-        ASSERT_TRUE(monkey.findsWayHome())
-            << "after " << steps << " steps, in " << app.scene() << ": " << app.texts().join('|').toStdString();
+        ASSERT_TRUE(monkey.findsWayHome()) << "after " << steps << " steps, in " << app.scene() << ": "
+                                           << app.texts().join('|').toStdString();
     }
     std::printf("%d steps\n", steps);
     EXPECT_THAT(scenesMissedBy(monkey), IsEmpty());

@@ -15,7 +15,8 @@ Contents filesOfTheRun(Contents contents)
 {
     std::erase_if(contents, [](const auto& file) {
         const QString& name = file.first;
-        return !name.startsWith("continueQuiz") && name != "repliedOptions.json" && name != "wrongQuizArray.json";
+        return !name.startsWith("continueQuiz") && name != "repliedOptions.json" &&
+               name != "wrongQuizArray.json";
     });
     return contents;
 }
@@ -28,32 +29,38 @@ const std::vector<StoredFile>& studentsFiles()
         {"saveProgress.json", R"({"113_1_1_1": 3, "113_1_1_2": 5, "113_1_1_3": 1, "9_1": 2})"},
         {"pastExam.json", R"({"113_1_1_2": 1, "113_1_1_3": 1})"},
         {"notebook.json", R"({"113_1_1_2": "要再看", "113_1_1_3": "常考"})"},
-        {"statistics.json", R"({"Vellinor_基礎醫學": [{"n": "隨機試題", "r": 3, "w": 1, "t": "2024-03-08 09:30"},
+        {"statistics.json",
+         R"({"Vellinor_基礎醫學": [{"n": "隨機試題", "r": 3, "w": 1, "t": "2024-03-08 09:30"},
                                                     {"n": "113年第1次", "r": 2, "w": 2, "t": "2024-03-07 21:00"}]})"},
         {"1_starCount.json", R"({"starCount": 9, "allStarCount": 20})"},
         {"select1.json", R"({"Vellinor": "基礎醫學"})"},
         {"select2.json", R"({"Vellinor基礎醫學": 1})"},
-        {"continueQuiz.json", R"({"nowNum": 2, "rightNum": 0, "wrongNum": 1, "addStar": -1, "select0": "Vellinor",
+        {"continueQuiz.json",
+         R"({"nowNum": 2, "rightNum": 0, "wrongNum": 1, "addStar": -1, "select0": "Vellinor",
             "select1": "基礎醫學", "select2": "隨機試題", "gameoverStarCount": 10, "gameoverStarCountAll": 20})"},
         {"continueQuizArray.json", R"([
             {"N": "113_1_1_4", "Q": "第4題", "A": "甲", "B": "乙", "R": "A", "SE": 1, "Link": "(A)才對"},
-            {"N": "113_1_1_2", "Q": "Which one", "A": "one", "B": "two", "C": "ten", "R": "AC", "EN": 1}])", 1},
+            {"N": "113_1_1_2", "Q": "Which one", "A": "one", "B": "two", "C": "ten", "R": "AC", "EN": 1}])",
+         1},
         {"continueQuizSequence.json", "[[2, 1], [3, 1, 2]]", 2},
         {"repliedOptions.json", "[2, null]", 2},
         {"wrongQuizArray.json", R"([{"N": "113_1_1_4", "Q": "第4題", "A": "甲", "B": "乙", "R": "A"}])", 2},
         {"myQuizList.json", R"([{"title": "解剖", "id": 9, "code": "10001"}])"},
         {"myQuiz_9.json", R"([
             {"N": "9_1", "Q": "最長的骨", "A": "肱骨", "B": "股骨", "C": "脛骨", "D": "腓骨", "R": "B", "fileName": "解剖"},
-            {"N": "9_2", "Q": "最小的骨", "A": "鐙骨", "B": "砧骨", "C": "鎚骨", "D": "舌骨", "R": "A", "SE": 2}])", 1},
+            {"N": "9_2", "Q": "最小的骨", "A": "鐙骨", "B": "砧骨", "C": "鎚骨", "D": "舌骨", "R": "A", "SE": 2}])",
+         1},
         {"downloadedList.json", R"([{"code": "20002", "fileName": "藥理"}])"},
         {"downloadedQuiz_20002.json", R"([
-            {"N": "20002_1", "Q": "解毒劑", "A": "甲", "B": "乙", "C": "丙", "D": "丁", "R": "C", "SE": 2}])", 1},
+            {"N": "20002_1", "Q": "解毒劑", "A": "甲", "B": "乙", "C": "丙", "D": "丁", "R": "C", "SE": 2}])",
+         1},
         {"downloadedQuestions.json", R"({"113_1_1_3": {"Link": "已更正", "R": "A", "SE": 0}})"},
         {"addDetailText.json", R"({"113_1_1_2": {"Link": "自己寫的"}})"},
         {"dontShowProblem.json", R"(["113_1_1_4"])"},
         {"LLLLL.json", R"({"select11": 1, "select1": "基礎醫學", "select2": 1, "nowNum": 2})", 2},
         {"rgbs.json", "[0.2, 0.5, 0.8]", 1},
-        {"calorieRecord.json", R"([[{"kcal": "600", "name": "早餐", "note": "蛋餅"}, {"kcal": 900}], [{"kcal": "80"}]])"},
+        {"calorieRecord.json",
+         R"([[{"kcal": "600", "name": "早餐", "note": "蛋餅"}, {"kcal": 900}], [{"kcal": "80"}]])"},
         {"calorieDataName.json", R"(["3/8", "3/7"])", 1},
         {"tdeeData.json", R"({"sex": 1, "age": 22, "height": 160, "weight": 52, "move": 1.375})"},
 
@@ -166,7 +173,8 @@ void expectBeforeOrAfter(const Contents& found, const Contents& before, const Co
     for (const auto& [name, bytes] : found)
         EXPECT_THAT(bytes, AnyOf(before.at(name), after.at(name))) << name.toStdString();
     const Contents run = filesOfTheRun(found);
-    EXPECT_TRUE(differences(run, before).isEmpty() || differences(run, after).isEmpty()) << "half a run is saved";
+    EXPECT_TRUE(differences(run, before).isEmpty() || differences(run, after).isEmpty())
+        << "half a run is saved";
 }
 
 } // namespace vellinor

@@ -121,7 +121,8 @@ bool saveBank(TableStore& tables, const QString& bankFile, const Questions& ques
 
 bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions)
 {
-    return tables.saveTogether({{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
+    return tables.saveTogether(
+        {{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
 }
 
 bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)

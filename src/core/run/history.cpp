@@ -1,6 +1,7 @@
 #include "core/run/history.h"
 
 #include "core/base/text.h"
+#include "core/questions/paperList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ int runScore(int right, int wrong)
 
 QString runLabel(const RunRecord& run)
 {
-    return run.n == u"隨機試題" ? run.n : run.n + "考古題";
+    return run.n == randomSetLabel ? run.n : run.n + "考古題";
 }
 
 bool hasRuns(const TableStore& tables, const Selection& selection)

@@ -43,8 +43,8 @@ bool isRightAnswer(const QuestionRecord& question, const ChosenOptions& chosen)
 OptionMark markOfOption(const QuestionRecord& question, const ChosenOptions& chosen, int option)
 {
     if (std::ranges::count(chosen, option) > 0)
-        return timesInKey(question, option) == 1 ? OptionMark::Right : OptionMark::Wrong;
-    return !chosen.empty() && timesInKey(question, option) > 0 ? OptionMark::Missed : OptionMark::None;
+        return timesInKey(question, option) == 1 ? OptionMark::right : OptionMark::wrong;
+    return !chosen.empty() && timesInKey(question, option) > 0 ? OptionMark::missed : OptionMark::none;
 }
 
 QuestionReply replyFromKey(const QuestionRecord& question)

@@ -9,13 +9,13 @@ namespace vellinor {
 
 using ChosenOptions = std::vector<int>;
 
-enum class RecallGrade { Remembered = 1, Forgotten = 2 };
+enum class RecallGrade { remembered = 1, forgotten = 2 };
 
 // What the user has replied to one question; nothing while it is unanswered.
 using QuestionReply = std::optional<std::variant<ChosenOptions, RecallGrade>>;
 
 // Missed is a right option that was not chosen.
-enum class OptionMark { None, Right, Wrong, Missed };
+enum class OptionMark { none, right, wrong, missed };
 
 bool isSingleChoice(const QuestionRecord& question);
 bool isMultipleChoice(const QuestionRecord& question);

@@ -2,7 +2,7 @@
 
 #include "core/run/explanation.h"
 #include "core/run/markChanges.h"
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 #include "core/store/userOptions.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ bool QuizRun::isEnglish() const
 OptionMark QuizRun::markOf(int option) const
 {
     const auto* chosen = reply() ? std::get_if<ChosenOptions>(&*reply()) : nullptr;
-    return chosen ? markOfOption(question(), *chosen, option) : OptionMark::None;
+    return chosen ? markOfOption(question(), *chosen, option) : OptionMark::none;
 }
 
 std::optional<RecallGrade> QuizRun::recallGrade() const
@@ -104,8 +104,8 @@ void QuizRun::gradeRecall(RecallGrade grade)
     if (isAnswered())
         return;
     sheet.repliedOptions.at(position() - 1) = grade;
-    countForLife(grade == RecallGrade::Remembered);
-    changeStars(grade == RecallGrade::Remembered);
+    countForLife(grade == RecallGrade::remembered);
+    changeStars(grade == RecallGrade::remembered);
     save();
 }
 
@@ -141,7 +141,7 @@ void QuizRun::countWrongAnswer(const ChosenOptions& chosen)
 {
     ++around.state.wrongNum;
     around.state.wrongQuizArray.push_back(question());
-    const auto isOutsideKey = [&](int option) { return markOf(option) == OptionMark::Wrong; };
+    const auto isOutsideKey = [&](int option) { return markOf(option) == OptionMark::wrong; };
     if (isOn(option::autoSaveWrong.key) && std::ranges::any_of(chosen, isOutsideKey))
         saveHeart(around.tables, question().N, true);
 }
@@ -162,7 +162,7 @@ void QuizRun::changeStars(bool isRight)
 void QuizRun::save()
 {
     if (saveSnapshot(around.tables, around.selection, around.state, sheet, unsaved))
-        unsaved = SnapshotScope::Progress;
+        unsaved = SnapshotScope::progress;
 }
 
 } // namespace vellinor

@@ -67,7 +67,7 @@ private:
 
     RunSurroundings around;
     AnswerSheet sheet;
-    SnapshotScope unsaved = SnapshotScope::WholeRun;
+    SnapshotScope unsaved = SnapshotScope::wholeRun;
     std::set<int> openedExplanations;
     double sumAllNum;
     double sumRightNum;

@@ -144,7 +144,7 @@ bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState
     std::vector<TableFile> files = {{repliesFile, repliesJson(sheet, run.quizArray)},
                                     {summaryFile, summaryJson(selection, run, sheet)},
                                     {wrongFile, toJson(run.wrongQuizArray)}};
-    if (scope == SnapshotScope::WholeRun) {
+    if (scope == SnapshotScope::wholeRun) {
         files.push_back({setFile, toJson(run.quizArray)});
         files.push_back({ordersFile, ordersJson(sheet)});
     }

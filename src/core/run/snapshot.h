@@ -20,7 +20,7 @@ struct AnswerSheet {
 bool isRunOffered(const TableStore& tables, const Selection& selection);
 
 // The set and its option orders stay as they are while a run goes on.
-enum class SnapshotScope { WholeRun, Progress };
+enum class SnapshotScope { wholeRun, progress };
 
 bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
                   const AnswerSheet& sheet, SnapshotScope scope);

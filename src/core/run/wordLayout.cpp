@@ -44,14 +44,14 @@ QString lookUpText(QString label)
 LaidOutWord markedUp(QString token)
 {
     static const QRegularExpression gapNumber("\\A(10|[1-9])\\. \\z");
-    WordStyle style = WordStyle::Plain;
+    WordStyle style = WordStyle::plain;
     if (token.contains('*')) {
         token.remove('*').replace(gapNumber, "  (\\1)    ");
-        style = WordStyle::Red;
+        style = WordStyle::red;
     }
     if (token.contains('^')) {
         token.remove('^');
-        style = WordStyle::Italic;
+        style = WordStyle::italic;
     }
     return {.label = token, .style = style, .lookUp = lookUpText(token)};
 }

@@ -10,11 +10,11 @@
 
 namespace vellinor {
 
-enum class WordStyle { Plain, Red, Italic };
+enum class WordStyle { plain, red, italic };
 
 struct LaidOutWord {
     QString label; // with its closing blank
-    WordStyle style = WordStyle::Plain;
+    WordStyle style = WordStyle::plain;
     QString lookUp; // what a tap looks up; empty for nothing
     double x = 0;   // left edge
     double y = 0;   // centre line

@@ -90,7 +90,8 @@ bool Directory::replaceTogether(const std::vector<FileContent>& files) const
 QString Directory::contentPathOf(const QString& name) const
 {
     const QString staged = pathOf(stagedName(name));
-    const bool awaitsRename = QFileInfo::exists(staged) && read(stepMarker).value_or("").split('\n').contains(name.toUtf8());
+    const bool awaitsRename =
+        QFileInfo::exists(staged) && read(stepMarker).value_or("").split('\n').contains(name.toUtf8());
     return awaitsRename ? staged : pathOf(name);
 }
 

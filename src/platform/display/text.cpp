@@ -26,8 +26,10 @@ QList<QTextLayout::FormatRange> levelledSuperscripts(const QString& text)
 {
     QList<QTextLayout::FormatRange> ranges;
     for (int index = 0; index < text.size(); ++index) {
-        if (QStringView(u"¹²³⁴").contains(text[index]))
-            { ranges.append({.start = index, .length = 1}); ranges.last().format.setFontFamilies({symbolFamily}); }
+        if (!QStringView(u"¹²³⁴").contains(text[index]))
+            continue;
+        ranges.append({.start = index, .length = 1});
+        ranges.last().format.setFontFamilies({symbolFamily});
     }
     return ranges;
 }

@@ -39,7 +39,8 @@ void scaleTrim(QWidget& editor, double pixelsPerUnit)
     if (auto* box = qobject_cast<QPlainTextEdit*>(&editor)) {
         const int radius = qRound(1.5 * pixelsPerUnit);
         box->document()->setDocumentMargin(margin);
-        box->verticalScrollBar()->setStyleSheet(QString(scrollBarStyle).arg(4 * radius).arg(radius).arg(16 * radius));
+        box->verticalScrollBar()->setStyleSheet(
+            QString(scrollBarStyle).arg(4 * radius).arg(radius).arg(16 * radius));
     } else {
         static_cast<QLineEdit&>(editor).setTextMargins(margin, 0, margin, 0);
     }

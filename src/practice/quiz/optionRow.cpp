@@ -41,10 +41,10 @@ void OptionRow::showSelected(bool selected)
 
 void OptionRow::showMark(OptionMark mark)
 {
-    if (mark == OptionMark::None)
+    if (mark == OptionMark::none)
         return;
-    const bool isWrong = mark == OptionMark::Wrong;
-    if (mark != OptionMark::Missed)
+    const bool isWrong = mark == OptionMark::wrong;
+    if (mark != OptionMark::missed)
         button->setFill(isWrong ? rgb(0.9, 0, 0, 0.12) : rgb(0.25, 0.75, 0, 0.12));
     letter->setAlpha(0);
     add<Image>({.name = isWrong ? "images/wrong.png" : "images/right.png",

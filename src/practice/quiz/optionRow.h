@@ -1,7 +1,7 @@
 // One option: its letter, its text, fraction or figure, and the mark that an answer leaves on it.
 #pragma once
 
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 #include "practice/quiz/quizView.h"
 
 namespace vellinor {

@@ -1,6 +1,6 @@
 #include "practice/quiz/questionBody.h"
 
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 
 namespace vellinor {
 

@@ -9,7 +9,7 @@ namespace {
 
 Font fontOfWord(WordStyle style)
 {
-    return style == WordStyle::Italic ? Font::timesItalic : Font::regular;
+    return style == WordStyle::italic ? Font::timesItalic : Font::regular;
 }
 
 // Lighter than a Button, which counts in a passage of several hundred words.
@@ -51,7 +51,7 @@ double QuizColumn::showBtnWords2(const QString& text, double x, double y, double
     };
     const WordBlock block = layOutWords(text, {x, y, width, size * k}, measure);
     for (const LaidOutWord& word : block.words) {
-        const QColor color = word.style == WordStyle::Red ? rgb(1, 0.15, 0.15) : theme.ink(0.88);
+        const QColor color = word.style == WordStyle::red ? rgb(1, 0.15, 0.15) : theme.ink(0.88);
         auto& label = add<Text>({.text = word.label,
                                  .x = word.x,
                                  .y = word.y,

@@ -1,6 +1,6 @@
 #include "practice/quiz/quizHeader.h"
 
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 #include "lib/topBar.h"
 
 namespace vellinor {

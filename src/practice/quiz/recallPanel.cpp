@@ -24,8 +24,8 @@ void RecallPanel::addGradeButtons(Moment moment)
 {
     if (!isRecallQuestion(question()))
         return;
-    addGradeButton("記得", 60, RecallGrade::Remembered, moment);
-    addGradeButton("不記得", 260, RecallGrade::Forgotten, moment);
+    addGradeButton("記得", 60, RecallGrade::remembered, moment);
+    addGradeButton("不記得", 260, RecallGrade::forgotten, moment);
 }
 
 double RecallPanel::addFramedAnswer()
@@ -50,7 +50,8 @@ double RecallPanel::addFramedAnswer()
 void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade grade, Moment moment)
 {
     const auto give = [this, grade] { quiz.gradeRecall(grade); };
-    auto& button = addSmallButton(app, *grading, {.label = label, .x = x, .labelColor = theme.ink(0.9), .onRelease = give});
+    auto& button = addSmallButton(app, *grading,
+                                  {.label = label, .x = x, .labelColor = theme.ink(0.9), .onRelease = give});
     button.setEnabled(!run.isAnswered());
     if (run.recallGrade() == grade) {
         button.setAlpha(1);

@@ -1,6 +1,6 @@
 #include "practice/quiz/smallButtonRow.h"
 
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 #include "practice/quiz/explanationEditor.h"
 #include "practice/quiz/questionPages.h"
 #include "practice/quiz/questionSearch.h"

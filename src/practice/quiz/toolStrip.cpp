@@ -1,6 +1,6 @@
 #include "practice/quiz/toolStrip.h"
 
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 #include "practice/quiz/noteEditor.h"
 
 namespace vellinor {

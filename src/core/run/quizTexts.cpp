@@ -1,4 +1,4 @@
-#include "core/run/questionText.h"
+#include "core/run/quizTexts.h"
 
 #include "core/base/text.h"
 #include "core/run/judging.h"
