@@ -92,13 +92,13 @@ TEST(MovesTest, ASwipeIsFarLevelAndQuick)
         EXPECT_EQ(swipeStep(attempt), step) << attempt.start.x() << " to " << attempt.now.x();
 }
 
-TEST(MovesTest, ThePlaceIsKeptOnlyWithinACase)
+TEST(MovesTest, ThePlaceIsKeptWithinACaseOrWhereTheMoveCouldNotGoAsFarAgain)
 {
     const Questions set = {{.QQ = "甲"}, {.QQ = "甲"}, {},          {.QQ = ""},
                            {.QQ = "乙"}, {.QQ = "乙"}, {.QQ = "丙"}};
-    const std::tuple<int, int, bool> cases[] = {{1, 2, false}, {2, 1, false}, {2, 3, true},
-                                                {3, 3, false}, {4, 4, true},  {5, 6, false},
-                                                {1, 6, true},  {6, 1, true},  {7, 7, true}};
+    const std::tuple<int, int, bool> cases[] = {{1, 2, false}, {2, 1, false}, {2, 3, true}, {3, 3, false},
+                                                {4, 4, true},  {5, 6, false}, {3, 5, true}, {1, 6, false},
+                                                {7, 3, false}, {6, 1, false}, {6, 7, true}, {7, 7, true}};
     for (const auto& [from, to, scrolls] : cases)
         EXPECT_EQ(scrollsToTop(set, from, to), scrolls) << from << " to " << to;
 }

@@ -17,14 +17,15 @@ int swipeStep(const SwipeAttempt& attempt)
 
 bool scrollsToTop(const Questions& set, int from, int to)
 {
-    const OptionalText& caseText = set.at(to - 1).QQ;
-    const auto standsApartFrom = [&](int other) {
-        return other != to && (!caseText || caseText != set.at(other - 1).QQ);
-    };
     const int last = static_cast<int>(set.size());
-    return caseText == QString() || standsApartFrom(from) ||
-           (to == 1 && standsApartFrom(std::min(2, last))) ||
-           (to == last && standsApartFrom(std::max(1, last - 1)));
+    const int step = to - from;
+    const auto exists = [&](int position) { return position >= 1 && position <= last; };
+    const OptionalText& caseText = set.at(to - 1).QQ;
+    const auto standsApartFrom = [&](int other) { return !caseText || caseText != set.at(other - 1).QQ; };
+    // Only where the move could go on as far again is the question compared with the one it came from.
+    const bool leftAnotherCase = step != 0 && to != 1 && exists(to + step) && standsApartFrom(from);
+    return caseText == QString() || leftAnotherCase || (to == 1 && exists(2) && standsApartFrom(2)) ||
+           (to == last && exists(last - 1) && standsApartFrom(last - 1));
 }
 
 } // namespace vellinor
