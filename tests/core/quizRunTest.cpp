@@ -25,11 +25,11 @@ struct QuizRunTest : StoreFixture {
     }
 
     // As after a restart: nothing is left but the files.
-    std::optional<QuizRun> resume()
+    std::optional<QuizRun> resume(int startPosition = 1)
     {
         state = {.continueQuizMode = true};
         selection.select2.clear();
-        return QuizRun::open({tables, settings, selection, state}, random);
+        return QuizRun::open({tables, settings, selection, state}, random, startPosition);
     }
 
     Questions mixedSet() const
@@ -198,6 +198,19 @@ TEST_F(QuizRunTest, WhatIsImpossibleInASnapshotIsMended)
     EXPECT_EQ(resume().value().position(), 1);
     EXPECT_EQ(documents.text("continueQuizSequence.json"), "[[1,2,3,4],[4,3,2,1],[],[1,2,3,4]]");
     EXPECT_EQ(documents.text("repliedOptions.json"), "[null,null,null,null]");
+}
+
+TEST_F(QuizRunTest, ASnapshotWithoutItsCountsGoesOnFromTheStartPosition)
+{
+    for (const auto& [startPosition, position] : {std::pair{3, 3}, {5, 1}}) {
+        start(mixedSet()).judgeAnswer({A});
+        tables.save("continueQuiz.json", {});
+        QuizRun run = resume(startPosition).value();
+        EXPECT_EQ(run.position(), position);
+        EXPECT_EQ(state.rightNum, 0);
+        run.moveBy(-9);
+        EXPECT_EQ(marksOf(run), "R...");
+    }
 }
 
 TEST_F(QuizRunTest, ASnapshotWithoutAUsableSetOpensNothingAndIsNotOfferedAgain)

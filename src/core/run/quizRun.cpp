@@ -36,7 +36,7 @@ std::optional<QuizRun> QuizRun::open(const RunSurroundings& around, Random& rand
     state.rightNum = state.wrongNum = state.addStar = 0;
     state.wrongQuizArray.clear();
     if (state.continueQuizMode) {
-        if (auto sheet = restoreSnapshot(around.tables, around.selection, state))
+        if (auto sheet = restoreSnapshot(around.tables, around.selection, state, startPosition))
             return QuizRun(around, std::move(*sheet));
         dropSnapshot(around.tables);
     }

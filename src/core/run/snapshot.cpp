@@ -97,10 +97,14 @@ std::optional<int> readCount(const QJsonValue& json)
     return number ? std::optional(std::clamp(wholePart(*number), -limit, limit)) : std::nullopt;
 }
 
+int positionWithin(const Questions& set, int position)
+{
+    return position >= 1 && position <= std::ssize(set) ? position : 1;
+}
+
 void readSummary(const QJsonObject& json, Selection& selection, RunState& run, AnswerSheet& sheet)
 {
-    const int position = readCount(json["nowNum"]).value_or(1);
-    sheet.quizPosition = position >= 1 && position <= std::ssize(run.quizArray) ? position : 1;
+    sheet.quizPosition = positionWithin(run.quizArray, readCount(json["nowNum"]).value_or(1));
     selection.select2 = textOf(json["select2"]).value_or(QString());
     run.rightNum = std::max(0, readCount(json["rightNum"]).value_or(0));
     run.wrongNum = std::max(0, readCount(json["wrongNum"]).value_or(0));
@@ -151,7 +155,8 @@ bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState
     return tables.saveTogether(files);
 }
 
-std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run)
+std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run,
+                                           int startPosition)
 {
     Questions set = readQuestions(tables.loadArray(setFile));
     if (set.empty() || std::ranges::any_of(set, hasNoKey))
@@ -161,6 +166,7 @@ std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& 
     run.wrongQuizArray = readQuestions(tables.loadArray(wrongFile));
     std::erase_if(run.wrongQuizArray, hasNoKey);
     AnswerSheet sheet = readSheet(tables, run.quizArray);
+    sheet.quizPosition = positionWithin(run.quizArray, startPosition);
     if (const QJsonValue summary = tables.load(summaryFile); summary.isObject())
         readSummary(summary.toObject(), selection, run, sheet);
     return sheet;

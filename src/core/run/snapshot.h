@@ -25,8 +25,10 @@ enum class SnapshotScope { wholeRun, progress };
 bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
                   const AnswerSheet& sheet, SnapshotScope scope);
 
-// Takes the run up where it was left, mending what is impossible. Without a usable set it changes nothing.
-std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run);
+// Takes the run up where it was left, mending what is impossible, at the start position when the
+// snapshot does not say where that was. Without a usable set it changes nothing.
+std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run,
+                                           int startPosition = 1);
 
 void dropSnapshot(TableStore& tables);
 
