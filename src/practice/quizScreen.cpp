@@ -55,7 +55,7 @@ int QuizScreen::startPosition() const
 void QuizScreen::addQuestionArea()
 {
     questionArea = &add<ScrollView>({.top = geometry.barBottom() + (toolStripHeight + 1) * k,
-                                     .bottom = BottomBar::topEdge(app) - 5 * k,
+                                     .bottom = BottomBar::topEdge(app) - k,
                                      .takesSidewaysDrags = true,
                                      .onTouch = [this](const Touch& touch) { watchForSwipe(touch); }});
 }
