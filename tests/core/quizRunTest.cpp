@@ -112,17 +112,20 @@ TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
     EXPECT_TRUE(run.isAtOutset());
 }
 
-TEST_F(QuizRunTest, ShowingTheAnswersKeepsPaperOrderAndCountsNothing)
+TEST_F(QuizRunTest, ShowingTheAnswersKeepsPaperOrderAndCountsOnlySelfGrades)
 {
     settings.writeSetting("setting_showAnswer", 1);
     QuizRun run = start(mixedSet());
     EXPECT_EQ(documents.text("repliedOptions.json"), "[1,[2,4],null,3]");
     EXPECT_EQ(documents.text("continueQuizSequence.json"), "[[1,2,3,4],[1,2,3,4],[],[1,2,3,4]]");
     EXPECT_EQ(marksOf(run), "R...");
+    run.moveBy(2);
+    run.gradeRecall(RecallGrade::remembered);
+    EXPECT_EQ(lifetime(), "1/1");
 
     QuestionRecord beyondF{.N = "p_5", .options = {"a", "b", "c", "d", "e", "f", "g"}, .R = "G"};
     EXPECT_TRUE(start({beyondF}).judgeAnswer({6}));
-    EXPECT_EQ(lifetime(), "0/0");
+    EXPECT_EQ(lifetime(), "1/1");
 }
 
 TEST_F(QuizRunTest, TheSettingsDecideWhichAnswersMoveOn)

@@ -66,7 +66,8 @@ Button& ToolStrip::addIconButton(double x, Image::Options icon, Action onRelease
     auto& button = add<Button>({.x = x,
                                 .width = 30,
                                 .height = 1.3 * toolStripHeight * k,
-                                .pressedFill = theme.accent(0.15),
+                                .pressedFill = theme.accent(0.3),
+                                .alpha = 0.5,
                                 .onRelease = std::move(onRelease)});
     button.handDragsTo(questionArea);
     icon.y = iconY;
