@@ -2,6 +2,8 @@
 
 #include "lib/btn.h"
 
+#include <limits>
+
 namespace vellinor {
 namespace {
 
@@ -42,7 +44,8 @@ void roundedAlert(App& app, const QString& title, const QString& message, Group&
                     .align = Text::Align::centre,
                     .size = 15,
                     .color = app.theme.ink(1, 0.6)})
-        .shrinkToFit({.height = 40, .step = 0.5, .times = 20});
+        .shrinkToFit(
+            {.width = std::numeric_limits<double>::infinity(), .height = 40, .step = 0.5, .times = 20});
     addNoYesButtons(app, dialog, panel, afterRemoving(dialog, std::move(onNo)),
                     afterRemoving(dialog, std::move(onYes)));
 }

@@ -2,7 +2,6 @@
 
 #include "core/web/dictionaries.h"
 #include "lib/btn.h"
-#include "lib/topBar.h"
 #include "lib/webToolbar.h"
 #include "platform/widgets/tableView.h"
 
@@ -18,6 +17,7 @@ public:
 
 private:
     void addHeader(Action onBack);
+    void addBackControl(Action onBack);
     void drawRow(Group& row, int index) const;
     void choose(int service);
 
@@ -50,12 +50,30 @@ void DictionaryChooser::armTapGuard()
 
 void DictionaryChooser::addHeader(Action onBack)
 {
-    add<Rect>({.width = contentWidth,
-               .height = geometry.barBottom() - 0.5,
-               .anchor = anchor::topLeft,
+    add<Rect>({.x = centreX,
+               .y = geometry.barBottom() / 2,
+               .width = contentWidth,
+               .height = geometry.barBottom() - 1,
                .fill = theme.accent()});
     add<Text>({.text = "選擇字典", .x = centreX, .y = geometry.barMiddle(), .size = 14, .font = Font::bold});
-    backBtn(app, std::move(onBack), *this);
+    addBackControl(std::move(onBack));
+}
+
+// Narrower and lower than the back button of a screen, with a wider arrow.
+void DictionaryChooser::addBackControl(Action onBack)
+{
+    const double barHeight = geometry.topBgY;
+    add<Button>({.x = 20,
+                 .y = geometry.barMiddle(),
+                 .width = 45,
+                 .height = barHeight - 1,
+                 .pressedFill = theme.ink(1, 0.2),
+                 .onRelease =
+                     [this, onBack = std::move(onBack)] {
+                         armTapGuard();
+                         onBack();
+                     }})
+        .add<Image>({.name = "image/btnBack.png", .width = 2 * barHeight, .height = barHeight});
 }
 
 void DictionaryChooser::drawRow(Group& row, int index) const
@@ -80,9 +98,10 @@ void DictionaryChooser::choose(int service)
 {
     if (isHeartPress)
         return;
-    chooseDictionary(app.settings, service);
-    list->redrawRows();
     onChoice(service);
+    chooseDictionary(app.settings, service);
+    armTapGuard();
+    list->redrawRows();
 }
 
 // The page, and one screen to its right the chooser.

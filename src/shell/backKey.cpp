@@ -21,20 +21,31 @@ bool isInQuiz(const App& app)
     return app.platform.scenes.current() == scene::quiz;
 }
 
-void goBackByKey(App& app)
+// The home screen, and the wait before it; a word look-up left open there does not count.
+bool isOnHomeScreen(const App& app)
 {
-    Group& stage = app.platform.display.stage();
-    if (closeAnOverlay(app.overlays))
-        return;
-    if (!app.previousPage) {
-        roundedAlert(app, "提示", "是否要結束程式?", stage, [&app] { app.platform.system.quit(); });
-    } else if (isInQuiz(app)) {
-        roundedAlert(app, "提示", "是否要結束測驗?", stage, [&app] {
+    return !app.previousPage && !app.overlays.formGroup && !app.overlays.notebookGroup;
+}
+
+void leaveScreen(App& app)
+{
+    if (isInQuiz(app)) {
+        roundedAlert(app, "提示", "是否要結束測驗?", app.platform.display.stage(), [&app] {
             if (isInQuiz(app))
                 app.goBack();
         });
     } else {
         app.goBack();
+    }
+}
+
+void goBackByKey(App& app)
+{
+    if (isOnHomeScreen(app)) {
+        roundedAlert(app, "提示", "是否要結束程式?", app.platform.display.stage(),
+                     [&app] { app.platform.system.quit(); });
+    } else if (!closeAnOverlay(app.overlays)) {
+        leaveScreen(app);
     }
 }
 

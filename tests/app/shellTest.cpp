@@ -1,5 +1,6 @@
 #include "app/appFixture.h"
 #include "lib/alert.h"
+#include "lib/libWebView.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -59,6 +60,28 @@ TEST_F(ShellTest, OnlyAndroidHasABackKeyAndItAsksBeforeQuitting)
     EXPECT_FALSE(app.hasQuit);
     app.tap("YES");
     EXPECT_TRUE(app.hasQuit);
+}
+
+TEST_F(ShellTest, OnTheHomeScreenTheBackKeyAsksToQuitEvenUnderALookUp)
+{
+    app.launch();
+    webDictionary(app.context(), "word");
+    app.pressBack();
+    EXPECT_TRUE(app.shows("是否要結束程式?"));
+    EXPECT_TRUE(app.context().overlays.webGroup);
+}
+
+TEST_F(ShellTest, ADialogShrinksATallMessageButNeverAWideOne)
+{
+    app.launch();
+    Group& stage = app.context().platform.display.stage();
+    const QString wide(40, u'寬');
+    const QString tall = "一\n二\n三\n四\n五\n六";
+    for (const QString& message : {wide, tall})
+        roundedAlert(app.context(), "提示", message, stage, [] {});
+    EXPECT_EQ(app.text(wide).size(), 15);
+    EXPECT_LE(app.text(tall).height(), 40);
+    EXPECT_GE(app.text(tall).size(), 5);
 }
 
 TEST_F(ShellTest, AToastFadesAndAHintBubbleWaitsBeforeItShows)
