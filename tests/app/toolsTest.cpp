@@ -171,7 +171,10 @@ TEST_F(CalorieTest, TheCalculatorShowsAndSavesEveryChoice)
         EXPECT_TRUE(submit(typed));
     }
     EXPECT_THAT(app.texts(), IsSupersetOf({"基礎代謝率(BMR)：1330", "每日消耗總熱量(TDEE)：2062"}));
-    EXPECT_LT(app.text("男").alpha(), app.text("女").alpha());
+    EXPECT_EQ(app.text("男").alpha(), 0.3);
+    EXPECT_EQ(app.text("女").alpha(), 1);
+    EXPECT_EQ(app.text("無運動：久坐").alpha(), 0.3);
+    EXPECT_EQ(app.text("中度運動：運動3-5天/週").alpha(), 1);
     EXPECT_EQ(app.documents.table("tdeeData.json"),
               json(R"({"sex": 1, "age": 30, "height": 160, "weight": 55, "move": 1.55})"));
 

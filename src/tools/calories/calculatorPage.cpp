@@ -20,7 +20,7 @@ Text& addBoldText(Group& form, const QString& text, QPointF place, const QColor&
 
 double choiceAlpha(bool isChosen)
 {
-    return isChosen ? 1 : 0.5;
+    return isChosen ? 1 : 0.3;
 }
 
 } // namespace
