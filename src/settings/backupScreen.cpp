@@ -77,9 +77,10 @@ void BackupScreen::showLastBackup(const QString& date)
 
 void BackupScreen::backUp()
 {
+    // The bundle is saved even on a day that has had its backup.
+    const auto bundle = saveBackupBundle(app.tables, backupId);
     if (backupDate == today)
         return showNotice(app, "今天已備份過，請明天再試。");
-    const auto bundle = saveBackupBundle(app.tables, backupId);
     if (!bundle)
         return showNotice(app, backupFailed);
 

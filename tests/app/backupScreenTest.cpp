@@ -96,7 +96,11 @@ TEST_F(BackupScreenTest, ThereIsOneBackupToACalendarDay)
     openBackup();
     ASSERT_EQ(backUp(), backedUp);
     service.stop();
+    app.documents.write(starsFile, R"({"q1":4})");
     EXPECT_EQ(backUp(), alreadyDone);
+    const QString bundle = app.documents.text("myUUID") + ".json";
+    EXPECT_EQ(app.documents.table(bundle), json(R"({"saveProgress.json": {"q1": 4}})"))
+        << "saved all the same";
     openBackup();
     EXPECT_EQ(backUp(), alreadyDone);
 
