@@ -48,6 +48,7 @@ void OtherAppsScreen::addIcon(Group& row, const OtherAppEntry& entry)
                          .x = corner.x() * maskOffset,
                          .y = corner.y() * maskOffset * k,
                          .width = size / 2,
+                         .height = size / 2 * k,
                          .tint = theme.pick(white, nightBackground),
                          .mirrored = corner.x() > 0,
                          .flipped = corner.y() > 0});

@@ -32,7 +32,12 @@ Text& SettingsList::addSwitchRow(const QString& label, const SwitchOption& optio
 {
     Text& text = addLabel(label);
     const auto addMark = [&](const QString& name) -> Image& {
-        return add<Image>({.name = name, .x = controlX, .y = text.y(), .width = 18, .tint = theme.accent()});
+        return add<Image>({.name = name,
+                           .x = controlX,
+                           .y = text.y(),
+                           .width = 18,
+                           .height = 18 * k,
+                           .tint = theme.accent()});
     };
     addMark("images/ticks1.png");
     Image& check = addMark("images/ticks0.png");
