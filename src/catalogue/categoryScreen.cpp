@@ -45,7 +45,7 @@ void CategoryScreen::drawRow(Group& row, const QString& title, bool isChosen)
                    .wrapWidth = 302,
                    .size = titleSize,
                    .color = theme.ink(0.86, 0.8)});
-    if (app.isDesktop())
+    if (app.isDesktop() && app.edition.input_level0ccc.size() > 1)
         addPaperId(row, title);
     row.add<Line>(
         {.from = {0, rowHeight - 0.5}, .to = {contentWidth, rowHeight - 0.5}, .color = theme.divider()});
@@ -54,7 +54,8 @@ void CategoryScreen::drawRow(Group& row, const QString& title, bool isChosen)
 void CategoryScreen::addPaperId(Group& row, const QString& title)
 {
     const auto& catalogue = app.edition.input_level0ccc;
-    if (const auto entry = std::ranges::find(catalogue, title, &CatalogueEntry::B); entry != catalogue.end())
+    const auto isOfRow = [&](const CatalogueEntry& entry) { return entry.B == title && !entry.P.isEmpty(); };
+    if (const auto entry = std::ranges::find_if(catalogue, isOfRow); entry != catalogue.end())
         row.add<Text>({.text = entry->P,
                        .x = contentWidth - 10,
                        .y = rowHeight / 2,

@@ -96,13 +96,19 @@ void HomeScreen::addBarControls()
     settings.add<Image>({.name = "images/btnSetting.png",
                          .y = 2 * k,
                          .width = 22,
+                         .height = 22 * k,
                          .tint = theme.pick(paled(theme.accentColor), nightIcon)});
 
+    if (app.edition.input_titleText.size() < 2)
+        return;
     auto& categories = addBarButton(
         app, view(),
         {.x = settings.left() - 17.5, .width = 35, .onRelease = [this] { app.goTo(scene::covermenu); }});
-    categories.add<Image>(
-        {.name = "images/customIcon.png", .y = 2 * k, .width = 24, .alpha = theme.pick(0.8, 0.6)});
+    categories.add<Image>({.name = "images/customIcon.png",
+                           .y = 2 * k,
+                           .width = 24,
+                           .height = 24 * k,
+                           .alpha = theme.pick(0.8, 0.6)});
 }
 
 void HomeScreen::askForRating()

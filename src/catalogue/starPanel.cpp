@@ -91,10 +91,13 @@ void StarPanel::addStars(Group& option, int threshold)
 {
     for (int star = 0; star < maxStars; ++star) {
         const double x = 10 + 15 * star;
-        option.add<Image>(
-            {.name = "images/star2.png", .x = x, .width = 12.15, .tint = theme.pick(white, nightBar)});
+        option.add<Image>({.name = "images/star2.png",
+                           .x = x,
+                           .width = 12.15,
+                           .height = 12.15 * k,
+                           .tint = theme.pick(white, nightBar)});
         if (star < threshold)
-            option.add<Image>({.name = "images/star1.png", .x = x, .width = 12.15});
+            option.add<Image>({.name = "images/star1.png", .x = x, .width = 12.15, .height = 12.15 * k});
     }
 }
 
@@ -119,8 +122,7 @@ void StarPanel::addActions()
 void StarPanel::addBankActions(const QString& code, double y, double spread)
 {
     if (!code.isEmpty())
-        add<Text>(
-            {.text = "試題代碼 : " + code, .x = centreX, .y = y - 35 * k, .size = 13, .color = grey(0.9)});
+        add<Text>({.text = "試題代碼 : " + code, .x = centreX, .y = y - 35, .size = 13, .color = grey(0.9)});
     addActionButton("刪除試題", {centreX - spread, y},
                     [this, code] { confirmBankChange("是否要刪除此試題?", removeDownloadedBank, code); });
     addActionButton("試題置頂", {centreX + spread, y}, [this, code] {

@@ -15,13 +15,7 @@ constexpr double barLength = 52;
 
 constexpr QColor nightOutline{132, 152, 180};
 
-// A name that would touch the picture is set a little smaller.
-double nameSize(const QString& name)
-{
-    constexpr double fullSize = 1.2 * rowLabelSize;
-    constexpr double room = barLeft - textLeft - 8;
-    return std::max(fullSize * room / std::max(room, Text::measure(name, fullSize)), rowLabelSize);
-}
+constexpr double nameSize = 1.2 * rowLabelSize;
 
 } // namespace
 
@@ -33,7 +27,8 @@ SubjectCard::SubjectCard(Group& parent, App& app, const Options& options) : View
     add<Image>({.name = QString("images/title%1.png").arg(options.position),
                 .x = barLeft + barLength / 2,
                 .y = -8 * k,
-                .width = 52});
+                .width = 52,
+                .height = 48 * k});
     addStarBar(loadStarSummary(app.tables, options.position).percentage());
 }
 
@@ -65,7 +60,7 @@ void SubjectCard::addNames(const CatalogueEntry& subject)
                           .y = (offset - (hasSubtitle ? 13 : 2)) * k,
                           .anchor = anchor::left,
                           .wrapWidth = 230,
-                          .size = nameSize(subject.C),
+                          .size = nameSize,
                           .color = color});
     };
     addName(0.5, grey(0.5, 0.2));
