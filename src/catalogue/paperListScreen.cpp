@@ -101,7 +101,7 @@ void PaperListScreen::addRows(double bottom)
 
     constexpr int rowsAboveChosen = 2;
     if (chosenRow > rowsAboveChosen && chosenRow < visit.list().rowCount())
-        table.scrollToRow(chosenRow - rowsAboveChosen - firstRow);
+        table.scrollToRow(chosenRow - rowsAboveChosen - firstRow, 10ms);
 }
 
 void PaperListScreen::onPaperRowTouch(int row)
@@ -118,7 +118,7 @@ void PaperListScreen::resumeOnDesktop()
         return;
     if (!app.selection.select222)
         app.selection.select222 = app.LLLLL.select2;
-    visit.startRun(lastRow(app.tables, app.selection));
+    visit.playRow(lastRow(app.tables, app.selection));
 }
 
 } // namespace vellinor

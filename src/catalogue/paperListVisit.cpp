@@ -26,6 +26,11 @@ void PaperListVisit::releaseSoon()
 void PaperListVisit::startRun(int row, const QuizFilter& filter)
 {
     saveLastRow(app.tables, app.selection, row);
+    playRow(row, filter);
+}
+
+void PaperListVisit::playRow(int row, const QuizFilter& filter)
+{
     QuizSet set = buildQuizSet(std::exchange(papers, {}), row, filter,
                                {app.editionFiles, app.settings, app.tables, app.corrections, app.random});
     if (set.quizArray.empty()) {

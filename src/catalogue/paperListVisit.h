@@ -21,6 +21,9 @@ public:
     // Makes the row the last choice and goes on to the quiz, or says that there is nothing to ask.
     void startRun(int row, const QuizFilter& filter = {});
 
+    // The same for a row that is the last choice already.
+    void playRow(int row, const QuizFilter& filter = {});
+
     // Asks, and then wipes the marks that the file holds for the row's questions.
     void confirmReset(int row, const QString& marksFile);
 

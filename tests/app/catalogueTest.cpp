@@ -214,11 +214,13 @@ TEST_F(PaperListScreenTest, TheRowChosenLastIsHighlightedAndBroughtToThirdPlace)
 
     app.documents.write("select2.json", R"({"Vellinor基礎醫學": 5})");
     openList();
+    app.advance(10ms);
     EXPECT_NEAR(onRow("109年第1次考古題", 3).y(), thirdPlace.y(), 0.01);
     EXPECT_EQ(app.colorAt(thirdPlace), highlight);
 
     app.documents.write("select2.json", R"({"Vellinor基礎醫學": 21})");
     openList();
+    app.advance(10ms);
     EXPECT_EQ(onRow(secondPaper, 3), thirdPlace);
 }
 
@@ -382,6 +384,12 @@ TEST_F(PaperListScreenTest, TheDesktopStartsInTheQuizThatItWasClosedOn)
         EXPECT_EQ(app.scene(), "quiz");
         EXPECT_THAT(keysInPlay(), Contains("112_1_1_1"));
     }
+
+    // The row is taken as the last choice holds it, and that choice is not written again.
+    app.documents.directory().remove("select2.json");
+    app.restart();
+    EXPECT_EQ(app.context().selection.select2, "隨機試題");
+    EXPECT_FALSE(app.documents.contains("select2.json"));
 
     app.documents.write("select2.json", R"({"Vellinor基礎醫學": 21})");
     app.restart();
