@@ -20,8 +20,7 @@ void FilterPanel::addHeader(const QString& title, double y, double width)
                 .width = width,
                 .height = 40 * k,
                 .tint = theme.bar(),
-                .flipped = true})
-        .swallowTouches();
+                .flipped = true});
     add<Text>({.text = title, .x = centreX, .y = y, .size = 1.05 * rowLabelSize});
 }
 

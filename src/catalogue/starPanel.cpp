@@ -34,8 +34,7 @@ void StarPanel::addExplanation()
                .width = panelWidth,
                .height = 64 * k,
                .cornerRadius = 15,
-               .fill = theme.pick(white, nightBar)})
-        .swallowTouches();
+               .fill = theme.pick(white, nightBar)});
     const auto addLine = [this](const QString& text, double y) {
         add<Text>({.text = text,
                    .x = centreX,

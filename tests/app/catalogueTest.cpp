@@ -302,6 +302,16 @@ TEST_F(PaperListScreenTest, RowsStayInertForAMomentAfterAPanelCloses)
     EXPECT_EQ(app.scene(), "quiz");
 }
 
+TEST_F(PaperListScreenTest, ATouchOnTheStarPanelsHeaderOrExplanationClosesIt)
+{
+    for (const auto* text : {"依照星星數量測驗", "每題答對一次就會增加一顆星星(最高5顆)，答錯則會歸零。"}) {
+        openList();
+        openStarPanel(firstPaper);
+        app.tap(text);
+        EXPECT_FALSE(app.shows("依照星星數量測驗")) << text;
+    }
+}
+
 TEST_F(PaperListScreenTest, TheStarPanelCountsPlaysAndResetsByStars)
 {
     app.documents.write("saveProgress.json",
