@@ -79,7 +79,7 @@ void BankEditorScreen::addTabs(ScrollView& textArea)
                      .pressedFill = theme.accent(0.3),
                      .size = 12,
                      .font = Font::bold,
-                     .labelColor = grey(theme.pick(0.5, 0.75)),
+                     .labelColor = grey(0.5),
                      .onRelease = [this, tab] { openFieldPanel(app, view(), editor, tab.field, tab.label); }})
             .handDragsTo(textArea);
         x += spacing;
