@@ -112,6 +112,7 @@ void BankEditorScreen::addJumpButtons()
                      .y = bottomRowY() - 40 * k,
                      .width = 48,
                      .height = 33 * k,
+                     .fill = grey(0.5, 0.01),
                      .pressedFill = grey(0.5, 0.4),
                      .alpha = 0.8,
                      .onRelease = std::move(action)})
