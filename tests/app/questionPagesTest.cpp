@@ -78,6 +78,23 @@ TEST_F(QuestionPagesTest, TheChosenDictionaryIsMarkedAndServesLaterLookUps)
     EXPECT_THAT(pages(), ElementsAre(app.context().edition.dictionaries[2] + "/search?p=one"));
 }
 
+TEST_F(QuestionPagesTest, AParkedSearchReturnsAsItWasLeftUntilTheQuestionChanges)
+{
+    openRun({english(), {.N = "en_2", .Q = "Why", .options = {"a", "b"}, .R = "A"}});
+    app.tap("查詢問題");
+    app.all<WebView>().at(0)->request("http://web/followed");
+    app.tapImage("hide.png");
+    app.tap("查詢問題");
+    EXPECT_THAT(pages(), ElementsAre("http://web/followed"));
+
+    app.tapImage("hide.png");
+    app.tap("下一題");
+    EXPECT_TRUE(app.shows("2/2"));
+    EXPECT_THAT(pages(), IsEmpty());
+    app.tap("查詢問題");
+    EXPECT_THAT(pages(), ElementsAre("http://web/search?q=Why"));
+}
+
 TEST_F(QuestionPagesTest, TheBackKeyClosesAParkedSearchAndThenTheLookUp)
 {
     openRun({english()});

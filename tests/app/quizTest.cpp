@@ -90,6 +90,17 @@ TEST_F(QuizTest, AnAnswerIsMarkedEarnsItsStarAndIsFinal)
     EXPECT_EQ(app.documents.text("saveProgress.json"), R"({"113_1_1_1":3})");
 }
 
+TEST_F(QuizTest, FullStarsStillPopOnARightAnswer)
+{
+    app.documents.write("saveProgress.json", R"({"113_1_1_1": 5})");
+    openRun(numberedSet(1));
+    app.tap("甲");
+    EXPECT_EQ(starsShown(), 5);
+    for (const Image* star : app.images("images/star1.png"))
+        EXPECT_GT(star->width(), 22);
+    EXPECT_EQ(app.context().run.addStar, 0);
+}
+
 TEST_F(QuizTest, AWrongAnswerClearsTheStarsAndGivesAHeartThatATapTakesBack)
 {
     app.documents.write("saveProgress.json", R"({"113_1_1_1": 3})");
@@ -472,6 +483,16 @@ TEST_F(NoteTest, HidingStoresTheTypedTextWithTheMarkAndShowsTheSign)
     app.tap("隱藏本題");
     EXPECT_EQ(stored(), "none");
     EXPECT_FALSE(app.showsImage("lib/notebook/forbidden.png"));
+}
+
+TEST_F(QuizTest, TheHiddenSignStaysWithItsQuestion)
+{
+    app.documents.write("notebook.json", R"({"113_1_1_2": "（此題已隱藏）"})");
+    openRun(numberedSet(3));
+    for (const auto& [button, signs] : {std::pair{"下一題", 1}, {"下一題", 0}, {"上一題", 1}}) {
+        app.tap(button);
+        EXPECT_EQ(app.images("lib/notebook/forbidden.png").size(), signs) << button;
+    }
 }
 
 TEST_F(NoteTest, ANoteThatCannotBeSavedStaysInTheEditor)

@@ -135,6 +135,8 @@ TEST_F(QuizRunTest, TheSettingsDecideWhichAnswersMoveOn)
     settings.writeSetting("autoNextQuestion", 1);
     EXPECT_TRUE(run.movesOnAfter(true));
     EXPECT_FALSE(run.movesOnAfter(false));
+    settings.writeSetting("autoNextQuestionType", 2);
+    EXPECT_FALSE(run.movesOnAfter(false));
     settings.writeSetting("autoNextQuestionType", 1);
     EXPECT_TRUE(run.movesOnAfter(false));
 }
