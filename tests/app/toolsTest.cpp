@@ -82,6 +82,18 @@ TEST_F(CalorieTest, TheListHoldsTheLatestDaysAgainstTheTarget)
     EXPECT_THAT(app.texts(), IsSupersetOf({"3/1", "- 1491", "總熱量    共4筆", "+ 109", "1500 大卡"}));
 }
 
+TEST_F(CalorieTest, ATargetOfNothingReadsAsTheUsualOneOnceThePanelCloses)
+{
+    openLog(R"([[{"kcal": "1000"}]])", R"(["3/5"])");
+    app.tapImage("images/info.png");
+    app.tap("2000 大卡");
+    EXPECT_TRUE(submit("-5"));
+    EXPECT_EQ(app.documents.text("dailyKcal"), "0");
+    EXPECT_TRUE(app.shows("0 大卡"));
+    tapBesidePanel();
+    EXPECT_THAT(app.texts(), IsSupersetOf({"- 1000", "2000 大卡"}));
+}
+
 TEST_F(CalorieTest, ANewDayStaysOnlyOnceItHasAMeal)
 {
     openLog();
@@ -157,7 +169,7 @@ TEST_F(CalorieTest, ADayThatCannotBeStartedDoesNotOpenAnother)
 
 TEST_F(CalorieTest, TheCalculatorShowsAndSavesEveryChoice)
 {
-    openLog();
+    openLog(R"([[{"kcal": "1000"}]])", R"(["3/5"])");
     app.tapImage("images/info.png");
     EXPECT_EQ(app.documents.table("tdeeData.json"),
               json(R"({"sex": 0, "age": 20, "height": 150, "weight": 50, "move": 1.2})"));
@@ -181,6 +193,10 @@ TEST_F(CalorieTest, TheCalculatorShowsAndSavesEveryChoice)
     tapBesidePanel();
     app.advance(1s);
     EXPECT_TRUE(app.isInView(app.text("每日熱量目標")));
+
+    app.documents.write("calorieRecord.json", R"([[{"kcal": "1200"}]])");
+    tapBesidePanel();
+    EXPECT_TRUE(app.shows("1000 大卡")) << "the calculator alone does not rebuild the list";
 }
 
 struct CardGameTest : ToolsTest {

@@ -105,6 +105,26 @@ TEST(CalorieGoalTest, ATypedNumberIsBroughtIntoRangeOrRefused)
     }
 }
 
+TEST(CalorieGoalTest, TypedTextsAreMeasuredInBytes)
+{
+    const QString tenChinese = QString("麵").repeated(10);
+    const struct {
+        QString text;
+        bool isKcal, isLabel, isTitle;
+    } cases[] = {{"", false, true, false},
+                 {"123456789", true, true, true},
+                 {"1234567890", false, true, true},
+                 {"一二三", true, true, true},
+                 {"一二三四", false, true, true},
+                 {tenChinese, false, true, true},
+                 {tenChinese + "a", false, false, false}};
+    for (const auto& [text, isKcal, isLabel, isTitle] : cases) {
+        EXPECT_EQ(isKcalText(text), isKcal) << text.toStdString();
+        EXPECT_EQ(fitsMealLabel(text), isLabel) << text.toStdString();
+        EXPECT_EQ(isDayTitle(text), isTitle) << text.toStdString();
+    }
+}
+
 struct EnergyNeedTest : StoreFixture {};
 
 TEST_F(EnergyNeedTest, TheExpenditureComesFromTheUnroundedRate)
