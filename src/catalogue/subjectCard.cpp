@@ -13,6 +13,8 @@ constexpr double textLeft = 30;
 constexpr double barLeft = 241;
 constexpr double barLength = 52;
 
+constexpr double nameRoom = barLeft - textLeft - 8; // up to the picture
+
 constexpr QColor nightOutline{132, 152, 180};
 
 constexpr double nameSize = 1.2 * rowLabelSize;
@@ -59,7 +61,7 @@ void SubjectCard::addNames(const CatalogueEntry& subject)
                           .x = textLeft + offset,
                           .y = (offset - (hasSubtitle ? 13 : 2)) * k,
                           .anchor = anchor::left,
-                          .wrapWidth = 230,
+                          .wrapWidth = nameRoom, // a long name takes a second line before the picture
                           .size = nameSize,
                           .color = color});
     };

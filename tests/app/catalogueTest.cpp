@@ -80,6 +80,22 @@ TEST_F(HomeTest, AStarBarIsFilledByTheShareOfStars)
     }
 }
 
+TEST_F(HomeTest, ALongSubjectNameStaysClearOfItsPicture)
+{
+    const QString names[] = {"基礎醫學與病理藥理微生物免疫學綜合測驗科目",
+                             "Nutrition and Dietetics for Clinical Practice"};
+    QJsonArray catalogue;
+    for (const QString& name : names)
+        catalogue.append(QJsonObject{{"A", 113}, {"B", 1}, {"C", name}, {"P", "113_1_1"}});
+    app.edition.writeTable("catalogue.json", catalogue);
+    app.launch();
+    for (int position = 1; const QString& name : names) {
+        const QRectF picture =
+            app.images(QString("images/title%1.png").arg(position++)).at(0)->screenBounds();
+        EXPECT_LT(app.text(name).screenBounds().right(), picture.left()) << name.toStdString();
+    }
+}
+
 TEST_F(HomeTest, GoingToRateTheAppSkipsTheNextPrompts)
 {
     app.documents.write("openTimes", "99");
