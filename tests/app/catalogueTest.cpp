@@ -96,6 +96,26 @@ TEST_F(HomeTest, ALongSubjectNameStaysClearOfItsPicture)
     }
 }
 
+// A share of 1 to 8 % would be too short to show; it shows as a sliver of 5 % of the bar.
+TEST_F(HomeTest, AFewStarsShowAsASliver)
+{
+    const std::pair<int, double> cases[] = {{1, 5}, {8, 5}, {9, 9}};
+    for (const auto& [stars, shown] : cases) {
+        app.documents.write("1_starCount.json",
+                            QString(R"({"starCount": %1, "allStarCount": 100})").arg(stars).toUtf8());
+        launch();
+        const auto rects = app.all<Rect>();
+        const Rect* track =
+            *std::ranges::find_if(rects, [](const Rect* rect) { return rect->width() == 52; });
+        const QRectF bar = track->screenBounds();
+        const auto colourAt = [&](double share) {
+            return app.colorAt({bar.left() + bar.width() * share / 100, bar.center().y()});
+        };
+        EXPECT_EQ(colourAt(shown - 1.5).rgb(), app.context().theme.accent().rgb()) << stars;
+        EXPECT_EQ(colourAt(shown + 1.5).rgb(), track->fill().rgb()) << stars;
+    }
+}
+
 TEST_F(HomeTest, GoingToRateTheAppSkipsTheNextPrompts)
 {
     app.documents.write("openTimes", "99");
@@ -234,6 +254,11 @@ TEST_F(PaperListScreenTest, TheRowChosenLastIsHighlightedAndBroughtToThirdPlace)
     EXPECT_NEAR(onRow("109年第1次考古題", 3).y(), thirdPlace.y(), 0.01);
     EXPECT_EQ(app.colorAt(thirdPlace), highlight);
 
+    app.documents.write("select2.json", R"({"Vellinor基礎醫學": 20})");
+    openList();
+    app.advance(10ms);
+    EXPECT_TRUE(app.shows("94年第1次考古題"));
+
     app.documents.write("select2.json", R"({"Vellinor基礎醫學": 21})");
     openList();
     app.advance(10ms);
@@ -361,6 +386,11 @@ TEST_F(PaperListScreenTest, ADownloadedBankIsMovedAndDeletedFromItsStarPanel)
     app.tap("試題置頂");
     app.tap("YES");
     EXPECT_LT(onRow("乙卷", 0).y(), onRow("甲卷", 0).y());
+
+    openStarPanel("乙卷");
+    app.tap("試題置頂");
+    app.tap("YES");
+    EXPECT_FALSE(app.shows("依照星星數量測驗"));
 
     openStarPanel("乙卷");
     app.tap("刪除試題");
