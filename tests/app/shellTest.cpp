@@ -71,6 +71,56 @@ TEST_F(ShellTest, OnTheHomeScreenTheBackKeyAsksToQuitEvenUnderALookUp)
     EXPECT_TRUE(app.context().overlays.webGroup);
 }
 
+TEST_F(ShellTest, TheBackKeyAsksOnceForEveryPressInTheQuizAndALateYesStaysPut)
+{
+    app.edition.write("papers/113_1_1.json", R"([{"N": 1, "Q": "第1題", "A": "甲", "B": "乙", "R": "A"}])");
+    app.launch();
+    app.tap("基礎醫學");
+    app.tap("113年第1次考古題");
+    app.pressBack();
+    app.pressBack();
+    EXPECT_EQ(app.texts().count("是否要結束測驗?"), 2);
+    app.tap("YES");
+    EXPECT_EQ(app.scene(), "level1");
+    app.tap("YES");
+    EXPECT_EQ(app.scene(), "level1");
+    EXPECT_FALSE(app.shows("是否要結束測驗?"));
+}
+
+// The arrows are drawn wider than the buttons under them; only the buttons go back.
+TEST_F(ShellTest, ThePartOfABackArrowBeyondItsButtonTakesNoTouches)
+{
+    app.launch();
+    const double barMiddle = app.context().geometry.barMiddle();
+    app.context().goTo(scene::setting);
+    app.tapAt({47, barMiddle});
+    EXPECT_EQ(app.scene(), "setting");
+    app.tapAt({40, barMiddle});
+    EXPECT_EQ(app.scene(), "level0");
+
+    webDictionary(app.context(), "word");
+    app.tapImage("webDic.png");
+    app.advance(30ms);
+    app.tapAt({50, barMiddle});
+    EXPECT_TRUE(AppDriver::isInView(app.text("選擇字典")));
+    app.tapAt({38, barMiddle});
+    EXPECT_FALSE(AppDriver::isInView(app.text("選擇字典")));
+}
+
+// Paper row 3 of home-screen row 2, at its seventh question.
+TEST_F(ShellTest, QuittingTheDesktopInAQuizKeepsItsPlace)
+{
+    app.launch({.device = device::desktop, .edition = AppDriver::shippedEdition()});
+    app.tap("基本護理學");
+    app.tap("112年第2次考古題");
+    for (int turn = 0; turn < 6; ++turn)
+        app.tap("下一題");
+    ASSERT_TRUE(app.shows("7/10"));
+    app.close();
+    EXPECT_EQ(app.documents.table("LLLLL.json"),
+              json(R"({"select11": 2, "select1": "基本護理學", "select2": 2, "nowNum": 7})"));
+}
+
 TEST_F(ShellTest, ADialogShrinksATallMessageButNeverAWideOne)
 {
     app.launch();
