@@ -1,6 +1,7 @@
 #include "app/appFixture.h"
 #include "lib/alert.h"
 #include "lib/libWebView.h"
+#include "lib/topBar.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -119,6 +120,18 @@ TEST_F(ShellTest, QuittingTheDesktopInAQuizKeepsItsPlace)
     app.close();
     EXPECT_EQ(app.documents.table("LLLLL.json"),
               json(R"({"select11": 2, "select1": "基本護理學", "select2": 2, "nowNum": 7})"));
+}
+
+TEST_F(ShellTest, ABarTitleShrinksOnlyPastTwoHundredUnitsAndNeverBelowSizeTen)
+{
+    app.launch();
+    Group& stage = app.context().platform.display.stage();
+    const QString endless(40, u'長');
+    for (const QString& title : {QString("短標題"), endless})
+        addTopBar(app.context(), title, centreX, stage);
+    EXPECT_EQ(app.text("短標題").size(), 16);
+    EXPECT_NEAR(app.text(endless).size(), 10, 1e-9);
+    EXPECT_GT(app.text(endless).width(), 200);
 }
 
 TEST_F(ShellTest, ADialogShrinksATallMessageButNeverAWideOne)
