@@ -161,6 +161,19 @@ TEST_F(BankActionsTest, AReplyThatIsNoShareCodeDoesNothing)
     EXPECT_THAT(server.requests, SizeIs(2));
 }
 
+TEST_F(BankActionsTest, AnyReplyButErrorMeansStored)
+{
+    CannedServer server;
+    givenOwnBank(10, "12345678");
+    openList(ownBanksSubject, server.url());
+    for (const char* body : {"OK", ""}) {
+        server.reply = {200, body};
+        confirmUpload();
+        EXPECT_EQ(takeAlert(), "提示|上傳成功。|OK") << body;
+        app.advance(31s);
+    }
+}
+
 TEST_F(BankActionsTest, AFailedUploadSaysSoAndStartsTheWaitAsADeclinedOneDoesNot)
 {
     CannedServer server;
