@@ -3,6 +3,8 @@
 #include "bench/fullEdition.h"
 #include "bench/report.h"
 
+#include <stdexcept>
+
 namespace vellinor {
 namespace {
 
@@ -39,6 +41,14 @@ void timeTap(AppDriver& app, QPointF point, Samples& samples)
 void timeTap(AppDriver& app, const QString& target, Samples& samples)
 {
     timeTap(app, pointOf(app, target), samples);
+}
+
+// A change of screen is timed only if it happened.
+void expectScene(const AppDriver& app, const QString& scene)
+{
+    if (!scene.isEmpty() && app.scene() != scene.toStdString())
+        throw std::runtime_error("a tap meant for " + scene.toStdString() + " led to " +
+                                 std::string(app.scene()));
 }
 
 void leaveQuiz(AppDriver& app)
@@ -140,7 +150,9 @@ void timeRuns(AppDriver& app)
     RunSamples run;
     for (int round = 0; round < 30; ++round) {
         timeTap(app, benchSubject, lists);
+        expectScene(app, "level1");
         timeTap(app, "隨機試題", sets);
+        expectScene(app, "quiz");
         if (round < 3)
             playRandomSet(app, run);
         else
@@ -158,8 +170,10 @@ void timeScreenChanges(AppDriver& app)
 {
     std::map<QString, Samples> changes;
     for (int round = 0; round < 15; ++round) {
-        for (const Step& step : roundOfScreens())
+        for (const Step& step : roundOfScreens()) {
             timeTap(app, pointOf(app, step), changes[step.label]);
+            expectScene(app, step.label);
+        }
     }
     changes.erase(QString());
     for (const auto& [scene, samples] : changes)
@@ -190,12 +204,13 @@ void weighMemory(AppDriver& app)
     app.tap("隨機試題");
     playRandomSet(app, ignored);
     app.pressBack();
-    printFigure("peak memory over a run, at 390 x 844", mebibytes("VmHWM"), "MiB", 80);
 
+    // As a person taps, with time for the timers and animations to run.
     const auto changeScreens = [&](int times) {
         while (times > 0) {
             for (const Step& step : roundOfScreens()) {
                 const auto before = app.scene();
+                app.advance(600ms);
                 app.tapAt(pointOf(app, step));
                 times -= app.scene() != before;
             }
@@ -204,7 +219,9 @@ void weighMemory(AppDriver& app)
     changeScreens(100);
     const double before = mebibytes("VmRSS");
     changeScreens(1000);
-    printFigure("growth over 1,000 more changes of screen", mebibytes("VmRSS") - before, "MiB", 2);
+    const double growth = mebibytes("VmRSS") - before;
+    printFigure("peak memory over the whole run, at 390 x 844", mebibytes("VmHWM"), "MiB", 80);
+    printFigure("growth over 1,000 more changes of screen", growth, "MiB", 2);
 }
 
 } // namespace vellinor
