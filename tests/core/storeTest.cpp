@@ -2,6 +2,7 @@
 #include "support/storeFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -107,6 +108,19 @@ TEST_F(StoreTest, AFullDiskLeavesTheOldContentOfEveryFileOfAStep)
     EXPECT_EQ(tables.load("a.json"), json("[1]"));
     EXPECT_EQ(documents.table("b.json"), json("[1]"));
     EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), ElementsAre("a.json", "b.json"));
+}
+
+TEST_F(StoreTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt)
+{
+    documents.write("own", "1");
+    QFile::setPermissions(documents.path("own"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QFile::link(documents.path("own"), documents.path("link"));
+    ASSERT_TRUE(documents.directory().replace("link", "2"));
+    EXPECT_EQ(documents.text("own"), "2");
+    EXPECT_TRUE(QFileInfo(documents.path("link")).isSymLink());
+    EXPECT_EQ(QFile::permissions(documents.path("own")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), ElementsAre("link", "own"));
 }
 
 TEST_F(StoreTest, AnInterruptedStepIsFinishedOnlyOnceItsMarkerStands)

@@ -3,10 +3,13 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vellinor {
@@ -24,6 +27,65 @@ bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// A file in the directory that nobody sees before it is named: an unnamed one where the file system
+// allows, else one under a passing name. It has the permissions of the file that it is to replace.
+struct NewFile {
+    explicit NewFile(const QByteArray& path) : path(path)
+    {
+        struct stat old {};
+        const mode_t mode = stat(path.constData(), &old) == 0 ? old.st_mode & 07777 : 0666;
+        descriptor = open(path.left(path.lastIndexOf('/')).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+            passingName = path + ".XXXXXX";
+            descriptor = mkostemp(passingName.data(), O_CLOEXEC);
+        }
+    }
+    NewFile(const NewFile&) = delete;
+
+    ~NewFile()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+        if (!passingName.isEmpty())
+            unlink(passingName.constData());
+    }
+
+    // Moves the file over the path in one step.
+    bool takePlace()
+    {
+        if (passingName.isEmpty()) {
+            const QByteArray source = "/proc/self/fd/" + QByteArray::number(descriptor);
+            passingName = path + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (linkat(AT_FDCWD, source.constData(), AT_FDCWD, passingName.constData(), AT_SYMLINK_FOLLOW) !=
+                0) {
+                passingName.clear();
+                return false;
+            }
+        }
+        if (std::rename(passingName.constData(), path.constData()) != 0)
+            return false;
+        passingName.clear();
+        return true;
+    }
+
+    QByteArray path;
+    QByteArray passingName;
+    int descriptor = -1;
+};
 
 } // namespace
 
@@ -62,11 +124,11 @@ bool Directory::replace(const QString& name, const QByteArray& bytes) const
 {
     if (pathOf(name).isEmpty() || isUnreadable(name) || !finishInterruptedStep())
         return false;
-    QSaveFile file(pathOf(name));
-    // Unbuffered, because a write that fails only when the buffer is flushed would still be committed.
-    // So would one that fails in the commit's own sync.
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           fdatasync(file.handle()) == 0 && file.commit();
+    // Synced before it takes the old file's place, so that a failed write or sync leaves the old content.
+    const QFileInfo target(pathOf(name));
+    NewFile file(QFile::encodeName(target.isSymLink() ? target.symLinkTarget() : target.filePath()));
+    return file.descriptor >= 0 && writeAll(file.descriptor, bytes) && fdatasync(file.descriptor) == 0 &&
+           file.takePlace();
 }
 
 bool Directory::replaceTogether(const std::vector<FileContent>& files) const
