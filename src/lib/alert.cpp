@@ -29,6 +29,8 @@ void addPlate(Group& group, const Text& text, Rect::Options look)
 void roundedAlert(App& app, const QString& title, const QString& message, Group& group, Action onYes,
                   Action onNo)
 {
+    // The backdrop covers what a finger that is down may be on, as a native alert does.
+    app.platform.display.cancelTouch();
     auto& dialog = group.add<Group>();
     addBackdrop(dialog, grey(0, 0.6));
     const Image& panel = addDialogPanel(app, dialog, 220);

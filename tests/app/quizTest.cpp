@@ -264,6 +264,19 @@ TEST_F(QuizTest, TheBackButtonAsksOnceTheRunIsUnderWay)
     EXPECT_FALSE(app.documents.contains("statistics.json"));
 }
 
+// Else the lift would open the form, whose page would lie above the dialog and take its taps.
+TEST_F(QuizTest, TheBackKeyWhileAFingerIsDownLeavesThatTouchUnfinished)
+{
+    openRun(numberedSet(2));
+    app.tap("乙");
+    app.press(app.text("問題回報").screenBounds().center());
+    app.pressBack();
+    app.release();
+    EXPECT_FALSE(app.shows("返 回"));
+    app.tap("YES");
+    EXPECT_EQ(app.scene(), "level1");
+}
+
 TEST_F(QuizTest, TheAuthorsResumeTheirPlaceAndUseTheArrowKeys)
 {
     openRun({longQuestion(1, "案"), numbered(2)}, {.device = device::desktop});
