@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -148,6 +150,36 @@ TEST_F(StoreTest, NoNameLeadsOutOfTheDirectory)
         EXPECT_FALSE(inner.replace(name, "2"));
     }
     EXPECT_EQ(documents.text("secret"), "1");
+}
+
+// Stored files are compared byte for byte, so a table is spelt exactly as Qt spells it.
+TEST(JsonTest, TablesAreSpeltAsQtSpellsThem)
+{
+    const QJsonArray values{5e15,
+                            0.1,
+                            -0.0,
+                            1e300,
+                            100.0,
+                            1e20,
+                            123456789012345678LL,
+                            -7,
+                            2.5e-7,
+                            std::nan(""),
+                            true,
+                            false,
+                            QJsonValue(),
+                            QJsonObject{{"k", QJsonArray{}}},
+                            QJsonObject{},
+                            "a\"b\\c\n\t\b\f\r\x01\x1f\x7f/",
+                            "é（膜）ߟ😀",
+                            QString(QChar(0xD800)) + "x"};
+    const QByteArray parsed = "[5e15, 1.0, 2.50, -0, 9007199254740993, 18446744073709551616, \"\\u0000\"]";
+    for (const QJsonValue& table :
+         {QJsonValue(values), parseJson(parsed), QJsonValue(QJsonObject{{"b", values}, {"a", 1}})}) {
+        const QJsonDocument document =
+            table.isObject() ? QJsonDocument(table.toObject()) : QJsonDocument(table.toArray());
+        EXPECT_EQ(jsonBytes(table), document.toJson(QJsonDocument::Compact));
+    }
 }
 
 TEST(TextTest, UrlEncodeLeavesOnlyLettersAndDigits)
