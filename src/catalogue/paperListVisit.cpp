@@ -8,9 +8,9 @@
 namespace vellinor {
 
 PaperListVisit::PaperListVisit(App& app, Group& screen)
-    : app(app), screen(screen),
-      papers(loadPaperList({app.editionFiles, app.edition, app.settings, app.tables, app.isDesktop()},
-                           app.selection))
+    : app(app), screen(screen), papers(loadPaperList({app.editionFiles, app.edition, app.settings, app.tables,
+                                                      app.isDesktop(), &app.paperShelf},
+                                                     app.selection))
 {
     app.selection.cccVersion = papers.cccVersion;
     app.run.quizArray.clear();

@@ -4,6 +4,7 @@
 
 #include "core/base/random.h"
 #include "core/base/sharedState.h"
+#include "core/edition/examinationQuestions.h"
 #include "core/edition/modifiedFile.h"
 #include "core/store/resumeRecord.h"
 #include "core/store/settingsStore.h"
@@ -42,6 +43,7 @@ struct App {
     Directory editionFiles;
     EditionConfig edition;
     CorrectionTables corrections;
+    PaperShelf paperShelf;
 
     Geometry geometry;
     Theme theme;

@@ -88,6 +88,24 @@ TEST_F(PaperListTest, FixedCorrectionsGoByPositionAndInTheirOrder)
         json(R"([{"N": 7, "Q": "q", "QQ": "new"}, {"N": 1, "Q": "q", "QQ": "new", "D": "d"}])"));
 }
 
+// The shelf keeps the decoded papers, but neither a correction nor a file that has changed since.
+TEST_F(PaperListTest, APaperOnTheShelfIsDecodedAnewOnceItsFileChanges)
+{
+    givenPaper("113_1_1", R"([{"N": 1, "Q": "old"}])");
+    edition.write("fixedCorrections.json",
+                  R"([{"paper": "113_1_1", "position": 1, "field": "D", "text": "d"}])");
+    PaperShelf shelf;
+    const auto questionOf = [&] {
+        const Questions paper =
+            examinationQuestions(edition.directory(), config(), selection, &shelf).at("113_1_1");
+        return QJsonValue(toJson(paper));
+    };
+    EXPECT_EQ(questionOf(), json(R"([{"N": 1, "Q": "old", "D": "d"}])"));
+    EXPECT_EQ(questionOf(), json(R"([{"N": 1, "Q": "old", "D": "d"}])"));
+    edition.write("papers/113_1_1.json", R"([{"N": 1, "Q": "newer"}])");
+    EXPECT_EQ(questionOf(), json(R"([{"N": 1, "Q": "newer", "D": "d"}])"));
+}
+
 TEST_F(PaperListTest, TheDesktopImportsThePapersOfTheSubjectThatHaveNoQuestions)
 {
     givenPaper("113_1_1", oneQuestion);

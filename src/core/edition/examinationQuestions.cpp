@@ -6,7 +6,10 @@
 #include "core/edition/paperImport.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace vellinor {
 namespace {
@@ -49,6 +52,14 @@ Questions loadPaper(const Directory& edition, const QString& paperId)
     return readQuestions(paper.toArray());
 }
 
+std::array<qint64, 4> stampOf(const QString& path)
+{
+    struct stat file {};
+    if (stat(QFile::encodeName(path).constData(), &file) != 0)
+        return {};
+    return {static_cast<qint64>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
+}
+
 QuestionRecord* recordAt(Questions& paper, const QJsonValue& position)
 {
     const int number = wholePart(numberOf(position).value_or(0));
@@ -69,14 +80,34 @@ void applyFixedCorrection(Questions& paper, const QJsonValue& correction)
 
 } // namespace
 
-QuestionTable examinationQuestions(const Directory& edition, const EditionConfig& config,
-                                   const Selection& selection)
+Questions PaperShelf::paper(const Directory& edition, const QString& paperId)
 {
+    const Stamp stamp = stampOf(edition.pathOf("papers/" + paperId + ".json"));
+    auto found = papers.find(paperId);
+    if (found == papers.end() || found->second.stamp != stamp || stamp == Stamp{})
+        found = papers.insert_or_assign(paperId, Decoded{stamp, loadPaper(edition, paperId)}).first;
+    return found->second.questions;
+}
+
+void PaperShelf::keepOnly(const QStringList& paperIds)
+{
+    std::erase_if(papers, [&](const auto& paper) { return !paperIds.contains(paper.first); });
+}
+
+QuestionTable examinationQuestions(const Directory& edition, const EditionConfig& config,
+                                   const Selection& selection, PaperShelf* shelf)
+{
+    PaperShelf once;
+    PaperShelf& used = shelf ? *shelf : once;
     QuestionTable table;
+    QStringList chosen;
     for (const auto& paper : config.input_level0ccc) {
-        if (isInChosenGroup(paper, config, selection))
-            table[paper.P] = loadPaper(edition, paper.P);
+        if (isInChosenGroup(paper, config, selection)) {
+            table[paper.P] = used.paper(edition, paper.P);
+            chosen << paper.P;
+        }
     }
+    used.keepOnly(chosen);
     for (const QJsonValue correction : loadEditionFile(edition, "fixedCorrections.json").toArray()) {
         if (const auto paper = table.find(correction[u"paper"].toString()); paper != table.end())
             applyFixedCorrection(paper->second, correction);

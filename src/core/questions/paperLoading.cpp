@@ -35,7 +35,7 @@ QuestionTable editionQuestions(const PaperSources& sources, const Selection& sel
 {
     QuestionTable table;
     if (selection.select0 != bankCategory)
-        table = examinationQuestions(sources.edition, sources.config, selection);
+        table = examinationQuestions(sources.edition, sources.config, selection, sources.shelf);
     if (sources.isDesktop)
         importMissingPapers(table, sources.edition, sources.config, selection, sources.tables);
     return table;

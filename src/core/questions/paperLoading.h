@@ -6,12 +6,15 @@
 
 namespace vellinor {
 
+class PaperShelf;
+
 struct PaperSources {
     const Directory& edition;
     const EditionConfig& config;
     const SettingsStore& settings;
     TableStore& tables;
     bool isDesktop = false;
+    PaperShelf* shelf = nullptr;
 };
 
 // Also drops the banks that are gone from their list, and leaves the star summary for the home screen.
