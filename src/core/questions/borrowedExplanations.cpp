@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <map>
+#include <set>
 
 namespace vellinor {
 namespace {
@@ -26,10 +27,15 @@ std::optional<Likeness> likenessOf(const QuestionRecord& question)
     return Likeness(text, option(0), option(1), option(2), question.R);
 }
 
-TwinIndex indexOf(const QuestionPicks& lenders)
+// Only a question with an explanation lends one, or a borrower, which may have one by the time that it is
+// asked.
+TwinIndex indexOf(const QuestionPicks& lenders, const QuestionPicks& borrowers)
 {
+    const std::set<const QuestionRecord*> borrowing(borrowers.begin(), borrowers.end());
     TwinIndex index;
     for (QuestionRecord* lender : lenders) {
+        if (!hasText(lender->Link) && !borrowing.contains(lender))
+            continue;
         if (auto likeness = likenessOf(*lender))
             index[std::move(*likeness)].push_back(lender);
     }
@@ -51,7 +57,7 @@ void borrowFrom(const QuestionPicks& twins, QuestionRecord& borrower, QStringLis
 
 void borrowExplanations(const QuestionPicks& borrowers, const QuestionPicks& lenders)
 {
-    TwinIndex twins = indexOf(lenders);
+    TwinIndex twins = indexOf(lenders, borrowers);
     QStringList loans;
     for (QuestionRecord* borrower : borrowers) {
         if (const auto likeness = likenessOf(*borrower); likeness && hasText(borrower->Q))
