@@ -1,5 +1,6 @@
 #include "core/banks/bankSharing.h"
 
+#include "core/banks/bankFiles.h"
 #include "core/edition/correctionFeed.h"
 #include "support/storeFixture.h"
 
@@ -90,6 +91,17 @@ TEST_F(BankSharingTest, OtherRepliesAreNoBank)
                                   QByteArray(100'000, '[')};
     for (const auto& reply : replies)
         EXPECT_THAT(readSharedBank(reply, "12345"), IsEmpty()) << reply.left(30).toStdString();
+}
+
+TEST_F(BankSharingTest, HalfASurrogatePairIsKeptEscapedInTheFile)
+{
+    const Questions bank = readSharedBank(R"([{"Q": "一", "A": "a\ud83d@", "R": "A"}])", "12345");
+    ASSERT_THAT(bank, SizeIs(1));
+    ASSERT_TRUE(storeSharedBank(tables, "12345", bank));
+
+    const QByteArray file = documents.directory().read(downloadedBankFile("12345")).value_or("");
+    EXPECT_EQ(QString::fromUtf8(file).toUtf8(), file);
+    EXPECT_EQ(loadBank(tables, downloadedBankFile("12345")), bank);
 }
 
 TEST_F(BankSharingTest, ASecondDownloadRefreshesTheEntryInItsPlace)
