@@ -42,7 +42,6 @@ public:
     // Only for a button that was given one.
     Text& label() const { return *caption; }
 
-    bool isEnabled() const { return options.enabled; }
     void setEnabled(bool enabled) { options.enabled = enabled; }
     void setFill(const QColor& fill);
 
