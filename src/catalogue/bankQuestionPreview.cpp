@@ -1,8 +1,7 @@
 #include "catalogue/bankQuestionPreview.h"
 
+#include "core/banks/bankEditor.h"
 #include "core/banks/questionText.h"
-
-#include <algorithm>
 
 namespace vellinor {
 
@@ -14,7 +13,7 @@ BankQuestionPreview::BankQuestionPreview(Group& parent, App& app, const Question
     for (int index = 0; index < bankOptionCount; ++index)
         addOption(question, index);
     addExplanation(question.Link);
-    if (question.R == u"#" && (std::ranges::any_of(question.options, hasText) || hasText(question.Link)))
+    if (showsFreePoint(question))
         addFreePointBanner();
 }
 

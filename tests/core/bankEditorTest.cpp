@@ -124,5 +124,19 @@ TEST_F(BankEditorTest, ABankThatCannotBeListedIsNotSaved)
     EXPECT_FALSE(open().storeQuestionText(wholeQuestion));
 }
 
+TEST(FreePointTest, AWithdrawnAnswerIsAnnouncedOnceTheQuestionHasMoreThanItsText)
+{
+    const std::pair<QuestionRecord, bool> cases[] = {
+        {{.Q = "題", .R = "#"}, false},
+        {{.Q = "題", .options = {"", ""}, .R = "#", .Link = ""}, false},
+        {{.options = {"", "b"}, .R = "#"}, true},
+        {{.Q = "題", .R = "#", .Link = "解"}, true},
+        {{.options = {"a"}, .R = "A"}, false},
+        {{.options = {"a"}, .R = "##"}, false},
+    };
+    for (const auto& [question, shows] : cases)
+        EXPECT_EQ(showsFreePoint(question), shows) << question.R.value_or("absent").toStdString();
+}
+
 } // namespace
 } // namespace vellinor

@@ -3,6 +3,7 @@
 #include "core/banks/bankFiles.h"
 #include "core/banks/bankText.h"
 #include "core/banks/questionText.h"
+#include "core/questions/paperList.h"
 
 #include <algorithm>
 
@@ -44,6 +45,12 @@ qint64 unusedId(const TableStore& tables, qint64 id)
 }
 
 } // namespace
+
+bool showsFreePoint(const QuestionRecord& question)
+{
+    return question.R == withdrawnAnswer &&
+           (std::ranges::any_of(question.options, hasText) || hasText(question.Link));
+}
 
 BankEditor::BankEditor(BankDraft& draft, TableStore& tables, qint64 now) : draft(draft), tables(tables)
 {

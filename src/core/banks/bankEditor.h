@@ -17,6 +17,9 @@ enum class BankField { question, optionA, optionB, optionC, optionD, answer, exp
 
 enum class EditorStep { moved, atFirst, atLimit, incomplete, notSaved };
 
+// A withdrawn answer is announced once the question has an option or an explanation besides its text.
+bool showsFreePoint(const QuestionRecord& question);
+
 class BankEditor {
 public:
     // Loads what the draft lacks. A draft without an id gets the first unused one from `now` on.
