@@ -1,4 +1,5 @@
 #include "core/base/text.h"
+#include "core/calories/calorieGoal.h"
 #include "core/calories/calorieLog.h"
 #include "core/calories/energyNeed.h"
 #include "core/memoryGame/gameLevels.h"
@@ -74,6 +75,21 @@ TEST(CalorieGoalTest, OnlyNumbersCountAndTheExcessHasNoRoundingNoise)
     EXPECT_EQ(excessText(kcalExcess(day.total(), 2000)), "- 0.1");
     EXPECT_EQ(excessText(kcalExcess(2300, 2000)), "+ 300");
     EXPECT_EQ(excessText(kcalExcess(0.1 + 0.2, 0.3)), "");
+}
+
+TEST_F(CalorieLogTest, TheListShowsTheNewestDaysThatTheSettingAllows)
+{
+    const std::vector<CalorieDay> days{
+        {.meals = {{"100"}, {"50.5"}}}, {}, {.meals = {{"300"}}}, {.meals = {{"7"}}}};
+    const std::pair<const char*, ShownDays> cases[] = {{"", {.count = 4, .kcal = 457.5}},
+                                                       {"3", {.count = 3, .kcal = 450.5}},
+                                                       {"100", {.count = 4, .kcal = 457.5}}};
+    for (const auto& [setting, shown] : cases) {
+        ASSERT_TRUE(settings.writeSetting("showDataNum", QString(setting)));
+        EXPECT_EQ(shownDays(days, settings).count, shown.count) << setting;
+        EXPECT_EQ(shownDays(days, settings).kcal, shown.kcal) << setting;
+    }
+    EXPECT_EQ(shownDays({}, settings).count, 0);
 }
 
 TEST(CalorieGoalTest, ATypedNumberIsBroughtIntoRangeOrRefused)

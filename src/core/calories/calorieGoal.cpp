@@ -26,6 +26,14 @@ double CalorieSetting::read(const SettingsStore& settings) const
     return stored > 0 ? stored : whenUnset;
 }
 
+ShownDays shownDays(const std::vector<CalorieDay>& days, const SettingsStore& settings)
+{
+    ShownDays shown{.count = std::min<int>(days.size(), showDataNum.read(settings))};
+    for (int index = 0; index < shown.count; ++index)
+        shown.kcal += days[index].total();
+    return shown;
+}
+
 double kcalExcess(double total, double target)
 {
     // Unrounded, 1999.9 would fall short of 2000 by 0.099999999999909.

@@ -1,6 +1,7 @@
 // The daily target, the number of days that are held against it, and the numbers that the user types.
 #pragma once
 
+#include "core/calories/calorieLog.h"
 #include "core/store/settingsStore.h"
 
 namespace vellinor {
@@ -24,6 +25,14 @@ struct CalorieSetting {
 
 inline constexpr CalorieSetting dailyKcal{"dailyKcal", 2000, {.lowest = 0, .highest = 10'000}};
 inline constexpr CalorieSetting showDataNum{"showDataNum", 7, {.lowest = 3, .highest = 100, .isWhole = true}};
+
+// The newest days, as many as the list shows, and the kcal that they hold together.
+struct ShownDays {
+    int count = 0;
+    double kcal = 0;
+};
+
+ShownDays shownDays(const std::vector<CalorieDay>& days, const SettingsStore& settings);
 
 // Positive above the target, negative below it.
 double kcalExcess(double total, double target);

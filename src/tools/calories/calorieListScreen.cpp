@@ -61,14 +61,11 @@ void CalorieListScreen::build()
 void CalorieListScreen::addDays(Group& list)
 {
     const double target = dailyKcal.read(app.settings);
-    const int count = std::min<int>(log.days().size(), showDataNum.read(app.settings));
-    double sum = 0;
-    for (int index = 0; index < count; ++index) {
+    const ShownDays shown = shownDays(log.days(), app.settings);
+    for (int index = 0; index < shown.count; ++index)
         addDayRow(list, index, target);
-        sum += log.days()[index].total();
-    }
-    if (count > 0)
-        addSummary(list, count, sum, target);
+    if (shown.count > 0)
+        addSummary(list, shown.count, shown.kcal, target);
 }
 
 void CalorieListScreen::addDayRow(Group& list, int index, double target)
