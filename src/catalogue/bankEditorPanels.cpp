@@ -19,10 +19,8 @@ constexpr AnswerChoice answerChoices[] = {
 
 bool redrawIfSaved(App& app, bool isSaved)
 {
-    if (isSaved)
+    if (reportSave(app, isSaved))
         app.goTo(scene::addQuestion);
-    else
-        showSaveFailure(app);
     return isSaved;
 }
 

@@ -115,6 +115,13 @@ void showSaveFailure(App& app)
     showNotice(app, "儲存失敗，請稍後再試。");
 }
 
+bool reportSave(App& app, bool isSaved)
+{
+    if (!isSaved)
+        showSaveFailure(app);
+    return isSaved;
+}
+
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,
                  Action onYes)
 {

@@ -27,6 +27,9 @@ void showNotice(App& app, const QString& message, const QString& button = "OK");
 // For a change that the user made and that could not be stored.
 void showSaveFailure(App& app);
 
+// Passes the outcome of a save on, and tells the user of a failure.
+bool reportSave(App& app, bool isSaved);
+
 // A native alert with "NO" and "YES". The answer is dropped if `owner` has gone by then.
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,
                  Action onYes);

@@ -91,11 +91,9 @@ void ExplanationEditor::useSymbol(const QString& symbol)
 
 bool ExplanationEditor::save(const QString& text)
 {
-    const bool isSaved = saveExplanation(app.tables, question, text);
+    const bool isSaved = reportSave(app, saveExplanation(app.tables, question, text));
     if (isSaved)
         close();
-    else
-        showSaveFailure(app);
     return isSaved;
 }
 

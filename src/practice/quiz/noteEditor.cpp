@@ -155,10 +155,7 @@ void NoteEditor::toggleHidden()
 
 bool NoteEditor::store(const QString& note)
 {
-    const bool isSaved = saveNote(app.tables, key, note);
-    if (!isSaved)
-        showSaveFailure(app);
-    return isSaved;
+    return reportSave(app, saveNote(app.tables, key, note));
 }
 
 void NoteEditor::showStored()

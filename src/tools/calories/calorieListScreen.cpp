@@ -1,6 +1,7 @@
 #include "tools/calories/calorieListScreen.h"
 
 #include "core/base/text.h"
+#include "lib/alert.h"
 #include "lib/topBar.h"
 #include "tools/calories/calorieLook.h"
 #include "tools/calories/logSettingsPanel.h"

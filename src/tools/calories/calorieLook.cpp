@@ -1,6 +1,5 @@
 #include "tools/calories/calorieLook.h"
 
-#include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
 
@@ -35,13 +34,6 @@ void askForNumber(Group& group, const NumberQuestion& question)
                            .prompt = question.prompt,
                            .kind = TextInput::Kind::number,
                            .onSubmit = submit});
-}
-
-bool reportSave(App& app, bool isSaved)
-{
-    if (!isSaved)
-        showSaveFailure(app);
-    return isSaved;
 }
 
 } // namespace vellinor

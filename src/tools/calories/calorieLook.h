@@ -23,7 +23,4 @@ struct NumberQuestion {
 
 void askForNumber(Group& group, const NumberQuestion& question);
 
-// Passes the outcome of a save on, and tells the user of a failure.
-bool reportSave(App& app, bool isSaved);
-
 } // namespace vellinor

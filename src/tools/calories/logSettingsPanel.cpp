@@ -1,6 +1,7 @@
 #include "tools/calories/logSettingsPanel.h"
 
 #include "core/base/text.h"
+#include "lib/alert.h"
 #include "lib/btn.h"
 #include "tools/calories/calculatorPage.h"
 #include "tools/calories/calorieLook.h"
