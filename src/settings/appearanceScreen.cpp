@@ -2,6 +2,7 @@
 
 #include "core/base/text.h"
 #include "core/store/accentColor.h"
+#include "core/store/preferences.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
 #include "platform/display/image.h"
@@ -61,7 +62,7 @@ constexpr AppearanceScreen::Collection icons{
     .priceSize = 9.5,
     .draw = drawIcon,
     .isInUse = [](const App& app, int item) { return starType(app.settings) == item; },
-    .use = [](App& app, int item) { app.settings.writeSetting("starType", item); },
+    .use = [](App& app, int item) { saveStarType(app.settings, item); },
 };
 
 } // namespace

@@ -1,18 +1,34 @@
 #include "core/store/preferences.h"
 
 namespace vellinor {
+namespace {
+
+constexpr auto quizLabelSizeKey = "quizLabelSize";
+constexpr auto starTypeKey = "starType";
+
+} // namespace
 
 double quizLabelSize(const SettingsStore& settings)
 {
     constexpr double largestDrawable = 200;
-    const double size = settings.readNumber("quizLabelSize");
+    const double size = settings.readNumber(quizLabelSizeKey);
     return size >= 1 && size <= largestDrawable ? size : 16.5;
+}
+
+bool saveQuizLabelSize(const SettingsStore& settings, double size)
+{
+    return settings.writeSetting(quizLabelSizeKey, size);
 }
 
 int starType(const SettingsStore& settings)
 {
-    const int type = settings.readInteger("starType");
+    const int type = settings.readInteger(starTypeKey);
     return type >= 0 && type < starIconCount ? type : 0;
+}
+
+bool saveStarType(const SettingsStore& settings, int starType)
+{
+    return settings.writeSetting(starTypeKey, starType);
 }
 
 QString starImage(int starType)

@@ -1,6 +1,7 @@
 #include "practice/quiz/toolStrip.h"
 
 #include "core/run/quizTexts.h"
+#include "core/store/preferences.h"
 #include "practice/quiz/noteEditor.h"
 
 namespace vellinor {
@@ -52,7 +53,7 @@ void ToolStrip::addTextSizeButton(double x, int direction)
 {
     const auto changeSize = [this, direction] {
         quiz.textSize = steppedTextSize(quiz.textSize, direction);
-        app.settings.writeSetting("quizLabelSize", quiz.textSize);
+        saveQuizLabelSize(app.settings, quiz.textSize);
         quiz.showQuestion(0);
     };
     Button& button = addIconButton(
