@@ -46,11 +46,8 @@ void BankEditorScreen::addBar()
     addBarButton(app, view(), {.width = 46, .pressedFill = grey(0.5, 0.5), .onRelease = [this] {
                                    offerBulkMode(app, view());
                                }});
-    const auto& counter = add<Text>({.text = QString("%1/%2").arg(editor.position()).arg(editor.count()),
-                                     .x = 313,
-                                     .y = geometry.barMiddle(),
-                                     .anchor = anchor::right,
-                                     .size = 14});
+    const auto& counter =
+        addBarCounter(app, QString("%1/%2").arg(editor.position()).arg(editor.count()), *this);
     addTitle(counter.left());
 }
 

@@ -19,6 +19,12 @@ Text& addBarTitle(const App& app, const QString& title, Group& group, double x, 
         .shrinkToFit({.width = 200, .step = 0.3, .times = 20});
 }
 
+Text& addBarCounter(const App& app, const QString& text, Group& group)
+{
+    return group.add<Text>(
+        {.text = text, .x = 313, .y = app.geometry.barMiddle(), .anchor = anchor::right, .size = 14});
+}
+
 Button& backBtn(const App& app, Action onRelease, Group& group)
 {
     const double barHeight = app.geometry.topBgY;

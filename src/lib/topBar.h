@@ -14,6 +14,9 @@ Text& addBarTitle(const App& app, const QString& title, Group& group, double x =
 
 Button& backBtn(const App& app, Action onRelease, Group& group);
 
+// The position or count at the bar's right end, such as "3/20".
+Text& addBarCounter(const App& app, const QString& text, Group& group);
+
 struct BarButton {
     QString label;
     std::optional<double> x; // by default at the bar's right end

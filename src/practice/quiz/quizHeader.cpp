@@ -24,11 +24,7 @@ void fitTitle(Text& title, double width)
 QuizHeader::QuizHeader(Group& parent, App& app, QuizVisit& quiz) : QuizView(parent, app, quiz)
 {
     addTopBar(app, {}, centreX, *this);
-    counter = &add<Text>({.text = counterText(run.count()),
-                          .x = 313,
-                          .y = geometry.barMiddle(),
-                          .anchor = anchor::right,
-                          .size = 14});
+    counter = &addBarCounter(app, counterText(run.count()), *this);
     auto& title = add<Text>({.text = runTitle(app.selection, app.run.quizArray, app.isDesktop()),
                              .x = centreX,
                              .y = geometry.barMiddle(),
