@@ -1,5 +1,6 @@
 #include "catalogue/categoryScreen.h"
 
+#include "core/questions/lastChoice.h"
 #include "lib/topBar.h"
 #include "platform/widgets/tableView.h"
 
@@ -15,7 +16,7 @@ constexpr double titleSize = 14.5;
 void CategoryScreen::build()
 {
     const QStringList titles = app.edition.input_titleText;
-    const auto chosen = titles.indexOf(app.settings.readSetting("select0"));
+    const auto chosen = titles.indexOf(lastCategory(app.settings));
 
     addTopBar(app, app.edition.input_appTitle, centreX, view());
     add<TableView>(
@@ -67,7 +68,7 @@ void CategoryScreen::addPaperId(Group& row, const QString& title)
 void CategoryScreen::choose(const QString& title)
 {
     app.selection.select0 = title;
-    app.settings.writeSetting("select0", title);
+    saveLastCategory(app.settings, title);
     app.goTo(scene::level0);
 }
 

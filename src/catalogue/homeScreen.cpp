@@ -26,7 +26,7 @@ QColor paled(const AccentColor& color)
 
 void HomeScreen::build()
 {
-    app.selection.select0 = app.settings.readSetting("select0");
+    app.selection.select0 = lastCategory(app.settings);
     const auto subjects = bookList(app.edition, app.selection.select0);
     if (subjects.empty())
         app.goTo(scene::covermenu);

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "core/questions/lastChoice.h"
 #include "core/questions/questionMarks.h"
 #include "core/store/accentColor.h"
 #include "core/store/userOptions.h"
@@ -89,8 +90,8 @@ void Shell::setUpSystemBars()
 void Shell::prepareSettings()
 {
     app.sumUsedTime = app.settings.readNumber("sumUsedTime");
-    if (app.settings.readSetting("select0") == "0")
-        app.settings.writeSetting("select0", app.edition.input_appTitle);
+    if (lastCategory(app.settings) == "0")
+        saveLastCategory(app.settings, app.edition.input_appTitle);
     if (app.isDesktop()) {
         // The authors check papers in their own order, and go on where they stopped.
         option::shuffleOptions.set(app.settings, false);

@@ -5,6 +5,7 @@
 namespace vellinor {
 namespace {
 
+constexpr auto categorySetting = "select0";
 constexpr auto subjectsFile = "select1.json";
 constexpr auto rowsFile = "select2.json";
 
@@ -21,6 +22,16 @@ void saveChoice(TableStore& tables, const QString& file, const QString& key, con
 }
 
 } // namespace
+
+QString lastCategory(const SettingsStore& settings)
+{
+    return settings.readSetting(categorySetting);
+}
+
+bool saveLastCategory(const SettingsStore& settings, const QString& category)
+{
+    return settings.writeSetting(categorySetting, category);
+}
 
 OptionalText lastSubject(const TableStore& tables, const QString& category)
 {
