@@ -11,7 +11,6 @@
 namespace vellinor {
 namespace {
 
-constexpr auto dateSetting = "backupDate";
 constexpr auto connectionFailed = "連線失敗，請稍後在試。";
 constexpr auto backupFailed = "備份失敗，請稍後在試。";
 constexpr auto wrongId = "密碼錯誤";
@@ -40,7 +39,7 @@ void BackupScreen::build()
               [this] { roundedAlert(app, "提示", "是否要備份資料", view(), [this] { backUp(); }); });
     addAction("還原資料", 130 * k, [this] { askForId(); });
     lastBackupLabels = view().add<Group>({.x = centreX, .y = 250 * k});
-    showLastBackup(app.settings.readSetting(dateSetting));
+    showLastBackup(lastBackupDate(app.settings));
     backBtn(
         app, [this] { app.goBack(); }, view());
     view().add<Text>({.text = "備份的內容 : 星星、愛心、筆記",
@@ -87,7 +86,7 @@ void BackupScreen::backUp()
     const auto finish = [&app = app, screen = Handle(*this), today = today](UploadOutcome outcome) {
         if (outcome != UploadOutcome::stored)
             return showNotice(app, outcome == UploadOutcome::refused ? backupFailed : connectionFailed);
-        app.settings.writeSetting(dateSetting, today);
+        saveBackupDate(app.settings, today);
         if (screen)
             screen->showLastBackup(today);
         showNotice(app, "備份成功。");

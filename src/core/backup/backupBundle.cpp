@@ -5,6 +5,8 @@
 namespace vellinor {
 namespace {
 
+constexpr auto dateSetting = "backupDate";
+
 constexpr std::array bundledFiles = {heartsFile, notesFile, starsFile};
 
 bool isBundle(const QJsonValue& table)
@@ -43,6 +45,16 @@ RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes)
 QString backupDateText(QDate date)
 {
     return date.toString(u"yyyy.M.d");
+}
+
+QString lastBackupDate(const SettingsStore& settings)
+{
+    return settings.readSetting(dateSetting);
+}
+
+bool saveBackupDate(const SettingsStore& settings, const QString& date)
+{
+    return settings.writeSetting(dateSetting, date);
 }
 
 } // namespace vellinor

@@ -1,6 +1,7 @@
 // The stars, hearts and notes as one JSON object, with a member for each of their files.
 #pragma once
 
+#include "core/store/settingsStore.h"
 #include "core/store/tableStore.h"
 
 #include <QDate>
@@ -18,5 +19,9 @@ RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes);
 
 // As the setting backupDate holds it: "2024.3.5".
 QString backupDateText(QDate date);
+
+// The day of the last backup that was stored, or "0" before the first.
+QString lastBackupDate(const SettingsStore& settings);
+bool saveBackupDate(const SettingsStore& settings, const QString& date);
 
 } // namespace vellinor
