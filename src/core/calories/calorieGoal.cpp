@@ -26,6 +26,11 @@ double CalorieSetting::read(const SettingsStore& settings) const
     return stored > 0 ? stored : whenUnset;
 }
 
+bool CalorieSetting::write(const SettingsStore& settings, double number) const
+{
+    return settings.writeSetting(key, number);
+}
+
 ShownDays shownDays(const std::vector<CalorieDay>& days, const SettingsStore& settings)
 {
     ShownDays shown{.count = std::min<int>(days.size(), showDataNum.read(settings))};

@@ -50,7 +50,7 @@ void LogSettingsPanel::addCalculatorButton(double y)
 void LogSettingsPanel::edit(const Field& field, Text& value)
 {
     const auto store = [this, field, &value](double number) {
-        if (!reportSave(app, app.settings.writeSetting(field.setting.key, number)))
+        if (!reportSave(app, field.setting.write(app.settings, number)))
             return false;
         value.setText(numberText(number) + field.unit);
         isChanged = true;
