@@ -69,6 +69,17 @@ TEST_F(CalorieLogTest, FilesOfUnequalLengthOrWrongShapeKeepWhatCanBeRead)
     }
 }
 
+TEST(CalorieDayTest, AKcalAfterTheLastMealAddsOneAndAnyOtherReplacesItsMeal)
+{
+    CalorieDay day{.meals = {{"100", "早餐"}}};
+    day.setKcal(1, "50");
+    day.setKcal(0, "120");
+    EXPECT_EQ(day.total(), 170);
+    ASSERT_THAT(day.meals, SizeIs(2));
+    EXPECT_EQ(day.nameOf(0), "早餐");
+    EXPECT_EQ(day.nameOf(1), "第 2 餐");
+}
+
 TEST(CalorieGoalTest, OnlyNumbersCountAndTheExcessHasNoRoundingNoise)
 {
     const CalorieDay day{.meals = {{"0500"}, {"一碗"}, {"nan"}, {"inf"}, {"12kcal"}, {"1499.9"}}};

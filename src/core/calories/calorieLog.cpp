@@ -50,6 +50,13 @@ QString CalorieDay::nameOf(size_t meal) const
     return name.isEmpty() ? QString("第 %1 餐").arg(meal + 1) : name;
 }
 
+void CalorieDay::setKcal(size_t meal, const QString& kcal)
+{
+    if (meal == meals.size())
+        meals.emplace_back();
+    meals.at(meal).kcal = kcal;
+}
+
 bool isKcalText(const QString& text)
 {
     return !text.isEmpty() && byteLength(text) <= longestKcal;

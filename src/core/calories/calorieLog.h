@@ -21,6 +21,9 @@ struct CalorieDay {
 
     // The meal's own name, or one made from its position.
     QString nameOf(size_t meal) const;
+
+    // The meal after the last is a new one.
+    void setKcal(size_t meal, const QString& kcal);
 };
 
 bool isKcalText(const QString& text);

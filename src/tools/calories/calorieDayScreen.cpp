@@ -94,11 +94,7 @@ void CalorieDayScreen::showMealActions(size_t meal)
 void CalorieDayScreen::askForKcal(size_t meal, const QString& title)
 {
     const auto store = [this, meal](const QString& text) {
-        return isKcalText(text) && changeDay([&](CalorieDay& changed) {
-                   if (meal == changed.meals.size())
-                       changed.meals.emplace_back();
-                   changed.meals[meal].kcal = text;
-               });
+        return isKcalText(text) && changeDay([&](CalorieDay& changed) { changed.setKcal(meal, text); });
     };
     add<InputPanel>(
         {.title = title, .prompt = "請輸入熱量 (大卡)", .kind = TextInput::Kind::number, .onSubmit = store});
