@@ -171,7 +171,7 @@ TEST(JsonTest, TablesAreSpeltAsQtSpellsThem)
                             QJsonObject{{"k", QJsonArray{}}},
                             QJsonObject{},
                             "a\"b\\c\n\t\b\f\r\x01\x1f\x7f/",
-                            "é（膜）ߟ😀",
+                            "é（膜）ߟ😀z",
                             QString(QChar(0xD800)) + "x"};
     const QByteArray parsed = "[5e15, 1.0, 2.50, -0, 9007199254740993, 18446744073709551616, \"\\u0000\"]";
     for (const QJsonValue& table :

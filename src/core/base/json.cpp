@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -112,7 +113,7 @@ private:
     {
         text += '"';
         const qsizetype length = value.size();
-        for (qsizetype i = 0; i < length; ++i) {
+        for (qsizetype i = copyPlainRun(value, 0); i < length; i = copyPlainRun(value, i + 1)) {
             const unsigned unit = value.at(i).unicode();
             if (unit < 0x80)
                 writeAscii(static_cast<char>(unit));
@@ -126,6 +127,23 @@ private:
                 hasLoneSurrogate = true;
         }
         text += '"';
+    }
+
+    static bool isPlain(QChar character)
+    {
+        const char16_t unit = character.unicode();
+        return unit >= 0x20 && unit < 0x80 && unit != '"' && unit != '\\';
+    }
+
+    // Copies at once the characters from the index on that need no escape, and returns where they end.
+    qsizetype copyPlainRun(const QString& value, qsizetype from)
+    {
+        const auto end = std::find_if_not(value.begin() + from, value.end(), isPlain);
+        const size_t start = text.size();
+        text.resize(start + (end - value.begin() - from));
+        std::transform(value.begin() + from, end, text.begin() + static_cast<std::ptrdiff_t>(start),
+                       [](QChar character) { return static_cast<char>(character.unicode()); });
+        return end - value.begin();
     }
 
     void writeCodePoint(char32_t point)
