@@ -40,9 +40,7 @@ QGraphicsView* Window::addSurface()
     surface->setGeometry(rect());
     surface->setTransform(stretch);
     surface->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // Only the areas that changed are painted again: a tap that changes the top and the bottom of the
-    // screen leaves what lies between them as it was.
-    surface->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    surface->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     surface->setInteractive(false);
     surface->setFocusPolicy(Qt::NoFocus);
     surface->viewport()->setFocusPolicy(Qt::NoFocus);
