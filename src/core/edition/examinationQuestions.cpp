@@ -6,10 +6,7 @@
 #include "core/edition/paperImport.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QRegularExpression>
-
-#include <sys/stat.h>
 
 namespace vellinor {
 namespace {
@@ -52,14 +49,6 @@ Questions loadPaper(const Directory& edition, const QString& paperId)
     return readQuestions(paper.toArray());
 }
 
-std::array<qint64, 4> stampOf(const QString& path)
-{
-    struct stat file {};
-    if (stat(QFile::encodeName(path).constData(), &file) != 0)
-        return {};
-    return {static_cast<qint64>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
-}
-
 QuestionRecord* recordAt(Questions& paper, const QJsonValue& position)
 {
     const int number = wholePart(numberOf(position).value_or(0));
@@ -82,9 +71,9 @@ void applyFixedCorrection(Questions& paper, const QJsonValue& correction)
 
 Questions PaperShelf::paper(const Directory& edition, const QString& paperId)
 {
-    const Stamp stamp = stampOf(edition.pathOf("papers/" + paperId + ".json"));
+    const FileStamp stamp = edition.stampOf("papers/" + paperId + ".json");
     auto found = papers.find(paperId);
-    if (found == papers.end() || found->second.stamp != stamp || stamp == Stamp{})
+    if (found == papers.end() || found->second.stamp != stamp || stamp == FileStamp{})
         found = papers.insert_or_assign(paperId, Decoded{stamp, loadPaper(edition, paperId)}).first;
     return found->second.questions;
 }

@@ -4,7 +4,6 @@
 #include "core/base/sharedState.h"
 #include "core/store/tableStore.h"
 
-#include <array>
 #include <map>
 
 namespace vellinor {
@@ -19,11 +18,8 @@ public:
     void keepOnly(const QStringList& paperIds);
 
 private:
-    // Inode, size and time of change, as the table store tells a changed file.
-    using Stamp = std::array<qint64, 4>;
-
     struct Decoded {
-        Stamp stamp{};
+        FileStamp stamp{};
         Questions questions;
     };
 

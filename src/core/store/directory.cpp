@@ -114,6 +114,14 @@ std::optional<QByteArray> Directory::read(const QString& name) const
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
+FileStamp Directory::stampOf(const QString& name) const
+{
+    struct stat file {};
+    if (stat(QFile::encodeName(pathOf(name)).constData(), &file) != 0)
+        return {};
+    return {static_cast<qint64>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
+}
+
 bool Directory::isUnreadable(const QString& name) const
 {
     const QFileInfo file(pathOf(name));

@@ -3,10 +3,14 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace vellinor {
+
+// Inode, size and time of change: what tells that a file is no longer the one that was read.
+using FileStamp = std::array<qint64, 4>;
 
 struct FileContent {
     QString name;
@@ -23,6 +27,7 @@ public:
     bool contains(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
     bool isUnreadable(const QString& name) const;
+    FileStamp stampOf(const QString& name) const; // all zero while the file is missing
 
     // Atomic: a failure or a crash leaves the old content. A file that is there but cannot be read
     // is never replaced.

@@ -1,9 +1,5 @@
 #include "core/store/tableStore.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
-
 namespace vellinor {
 
 TableStore::TableStore(Directory documents) : documents(std::move(documents)) {}
@@ -35,22 +31,14 @@ bool TableStore::saveTogether(const std::vector<TableFile>& files)
         return false;
 
     for (size_t i = 0; i < changes.size(); ++i)
-        known[changes[i].name] = {stampOf(changes[i].name), changes[i].bytes, tables[i]};
+        known[changes[i].name] = {documents.stampOf(changes[i].name), changes[i].bytes, tables[i]};
     return true;
-}
-
-TableStore::Stamp TableStore::stampOf(const QString& name) const
-{
-    struct stat file {};
-    if (stat(QFile::encodeName(documents.pathOf(name)).constData(), &file) != 0)
-        return {};
-    return {static_cast<qint64>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
 }
 
 const TableStore::Known& TableStore::current(const QString& name) const
 {
     Known& file = known[name];
-    const Stamp stamp = stampOf(name);
+    const FileStamp stamp = documents.stampOf(name);
     if (!file.bytes || file.stamp != stamp) {
         const auto bytes = documents.read(name);
         file = {stamp, bytes, bytes ? parseJson(*bytes) : QJsonValue()};

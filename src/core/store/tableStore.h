@@ -36,16 +36,12 @@ public:
     const Directory& directory() const { return documents; }
 
 private:
-    // Inode, size and time of change: what tells that a file is no longer the one that was parsed.
-    using Stamp = std::array<qint64, 4>;
-
     struct Known {
-        Stamp stamp{};
+        FileStamp stamp{};
         std::optional<QByteArray> bytes;
         QJsonValue table;
     };
 
-    Stamp stampOf(const QString& name) const;
     const Known& current(const QString& name) const;
     bool keepIfDamaged(const TableFile& replacement) const;
 
