@@ -64,14 +64,17 @@ private:
     std::map<QString, QString> writtenForms;
 };
 
-// An answer marker beyond the next option A belongs to a later question. An option D that merely names
-// others on its own line, as in "(D)(A)與(B)皆是", does not start one.
-bool hasAnswerLine(QStringView rest)
+// The answer marker after option D is that question's own, unless the next question, with its options,
+// comes first: a question written without an answer line. Option D itself may name other options, on its
+// own line as in "(D)(A)與(B)皆是" or on the lines below it.
+bool hasAnswerLine(QStringView rest, const QString& nextLine)
 {
-    const QStringView optionLine = rest.left(rest.indexOf('\n'));
-    const bool isOneOption = optionLine.count(optionMarkers[bankOptionCount - 1]) == 1;
-    const qsizetype nextOptions = rest.indexOf(optionMarkers[0], isOneOption ? optionLine.size() : 0);
-    return (nextOptions < 0 ? rest : rest.first(nextOptions)).contains(answerMarker);
+    const qsizetype answer = rest.indexOf(answerMarker);
+    if (answer < 0)
+        return false;
+    const QStringView beforeAnswer = rest.first(answer);
+    const qsizetype nextQuestion = beforeAnswer.indexOf(nextLine);
+    return nextQuestion < 0 || !beforeAnswer.sliced(nextQuestion).contains(optionMarkers[0]);
 }
 
 // The answer may stand on the line after its marker, as long as the next question shows where it ends.
@@ -79,7 +82,7 @@ void cutLastOptionAndAnswer(FieldCutter& cutter, QuestionRecord& question, const
 {
     const QStringView start = optionMarkers[bankOptionCount - 1];
     OptionalText& option = question.options[bankOptionCount - 1];
-    if (hasAnswerLine(cutter.rest())) {
+    if (hasAnswerLine(cutter.rest(), nextLine)) {
         option = cutter.cut(start, answerMarker);
         question.R = cutter.cut(answerMarker, cutter.rest().contains(nextLine) ? nextLine : QString("\n"));
     } else {
