@@ -38,7 +38,10 @@ void BulkTextScreen::paste()
 
 void BulkTextScreen::confirm()
 {
-    if (editor.storeBulkText(box->text()))
+    const BulkTextOutcome outcome = editor.storeBulkText(box->text());
+    if (outcome.refusal)
+        showNotice(app, *outcome.refusal, "YES");
+    else if (outcome.isSaved)
         app.goBack();
     else
         showSaveFailure(app);

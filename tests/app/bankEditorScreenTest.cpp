@@ -175,6 +175,28 @@ TEST_F(BankEditorScreenTest, LeavingTheBulkModeByTheWayBackChangesNothing)
     EXPECT_EQ(app.documents.text(bankFile), before);
 }
 
+TEST_F(BankEditorScreenTest, ABulkTextWithAQuestionThatCannotBeReadIsRefusedAndKept)
+{
+    const QString before = app.documents.text(bankFile);
+    const QString text = "1.甲(A)a(B)b(C)c(D)d(R)A\n2.乙(A)a(B)b(C)c(D)d(R)B\n4.丁(A)a(B)b(C)c(D)d(R)C";
+    openBulkMode();
+    System::copyText(text);
+    app.tap("貼上");
+    app.tap("確定");
+
+    EXPECT_EQ(app.alert(), "提示|第 3 題無法讀取，請檢查格式。|YES");
+    app.tap("YES");
+    EXPECT_EQ(app.scene(), "addQuestionFast");
+    EXPECT_EQ(app.input().text(), text);
+    EXPECT_EQ(app.documents.text(bankFile), before);
+
+    System::copyText(QString(text).replace("4.丁", "3.丙"));
+    app.tap("貼上");
+    app.tap("確定");
+    EXPECT_TRUE(app.shows("1/3"));
+    EXPECT_EQ(stored(3, "Q"), "丙");
+}
+
 TEST_F(BankEditorScreenTest, ATemplateCopiedFromTheHelpBecomesTheBank)
 {
     openBulkMode();

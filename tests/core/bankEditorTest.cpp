@@ -64,7 +64,7 @@ TEST_F(BankEditorTest, OnlyTheLastQuestionMustBeCompleteToStepOn)
 
 TEST_F(BankEditorTest, ABankGrowsTo201Questions)
 {
-    ASSERT_TRUE(open().storeBulkText(blankTemplate(200)));
+    ASSERT_TRUE(open().storeBulkText(blankTemplate(200)).isSaved);
     BankEditor editor = open();
     EXPECT_EQ(editor.nextQuestion(true), EditorStep::moved);
     ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
@@ -92,12 +92,31 @@ TEST_F(BankEditorTest, TheTitleGoesToTheListAndTheFirstQuestion)
 
 TEST_F(BankEditorTest, ABulkTextWithoutQuestionsLeavesTheBankAlone)
 {
-    ASSERT_TRUE(open().storeBulkText("不是題庫"));
+    ASSERT_TRUE(open().storeBulkText("不是題庫").isSaved);
     ASSERT_TRUE(open(501).storeQuestionText(wholeQuestion));
-    ASSERT_TRUE(open(502).storeBulkText("不是題庫"));
+    ASSERT_TRUE(open(502).storeBulkText("不是題庫").isSaved);
 
     EXPECT_EQ(open(503).field(BankField::question), "題");
     EXPECT_THAT(loadOwnBankList(tables), SizeIs(1));
+}
+
+TEST_F(BankEditorTest, ABulkTextThatCannotBeReadWholeIsRefusedAndChangesNothing)
+{
+    BankEditor editor = open();
+    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+    ASSERT_TRUE(editor.storeTitle("舊"));
+    const QString before = documents.text("myQuiz_500.json");
+    const auto draftBefore = draft.quizArray;
+
+    const BulkTextOutcome outcome =
+        editor.storeBulkText(QString("1.") + wholeQuestion + "\n3." + wholeQuestion);
+    EXPECT_EQ(outcome.refusal, "第 2 題無法讀取，請檢查格式。");
+    EXPECT_EQ(documents.text("myQuiz_500.json"), before);
+    EXPECT_EQ(draft.quizArray, draftBefore);
+
+    ASSERT_FALSE(editor.storeBulkText(QString("1.新") + wholeQuestion + "\n2." + wholeQuestion).refusal);
+    EXPECT_EQ(documents.table("myQuiz_500.json")[0]["Q"], "新題");
+    EXPECT_EQ(documents.table("myQuiz_500.json")[0]["fileName"], "舊");
 }
 
 TEST_F(BankEditorTest, AChangeThatCannotBeSavedFailsAndChangesNothing)
@@ -110,7 +129,7 @@ TEST_F(BankEditorTest, AChangeThatCannotBeSavedFailsAndChangesNothing)
 
     EXPECT_FALSE(editor.storeField(BankField::explanation, "解"));
     EXPECT_FALSE(editor.storeTitle("新"));
-    EXPECT_FALSE(editor.storeBulkText(exampleTemplate()));
+    EXPECT_FALSE(editor.storeBulkText(exampleTemplate()).isSaved);
     EXPECT_EQ(editor.nextQuestion(false), EditorStep::notSaved);
 
     EXPECT_EQ(draft.quizArray, before);

@@ -20,9 +20,14 @@ QString partsOf(const QuestionRecord& question)
 QStringList parsed(const QString& text)
 {
     QStringList questions;
-    for (const auto& question : parseBankText(text, 7, {}))
+    for (const auto& question : parseBankText(text, 7, {}).bank)
         questions << partsOf(question);
     return questions;
+}
+
+QString unreadOf(const QString& text)
+{
+    return parseBankText(text, 7, {}).unread.value_or("");
 }
 
 Questions bankOf(const QByteArray& literal)
@@ -36,6 +41,7 @@ TEST(BankTextTest, ReadsTheWaysPeopleWriteABank)
         const char* what;
         QString text;
         QStringList questions;
+        QString unread = {};
     } cases[] = {
         {"the layout", "1.題\n(A)a\n(B)b\n(C)c\n(D)d\n(R)B", {"題|a|b|c|d|B"}},
         {"lines are joined", "1.上\r\n下\r\n(A)a\r\nz\r\n(B)b(C)c(D)d(R)#\r\n", {"上下|az|b|c|d|#"}},
@@ -74,14 +80,27 @@ TEST(BankTextTest, ReadsTheWaysPeopleWriteABank)
         {"two questions on one line",
          "1.甲(A)a(B)b(C)c(D)d 2.乙(A)(B)(C)(D)(R)C",
          {"甲|a|b|c|d 2.乙(A)(B)(C)(D)|C"}},
-        {"three options at the end", "1.甲(A)a(B)b(C)c(D)d(R)A\n2.乙(A)a(B)b(C)c(R)A", {"甲|a|b|c|d|A"}},
-        {"a missing number", "1.甲(A)a(B)b(C)c(D)d(R)A\n3.乙(A)a(B)b(C)c(D)d(R)B", {"甲|a|b|c|d|A"}},
-        {"no number", "題(1)a(2)b(3)c(4)d\n目(1)a(2)b(3)c(4)d", {}},
+        {"three options at the end",
+         "1.甲(A)a(B)b(C)c(D)d(R)A\n2.乙(A)a(B)b(C)c(R)A",
+         {"甲|a|b|c|d|A"},
+         "第 2 題無法讀取，請檢查格式。"},
+        {"a missing number",
+         "1.甲(A)a(B)b(C)c(D)d(R)A\n2.乙(A)a(B)b(C)c(D)d(R)B\n4.丙(A)a(B)b(C)c(D)d(R)C\n5.丁(A)a(B)b(C)c(D)d",
+         {"甲|a|b|c|d|A", "乙|a|b|c|d|B"},
+         "第 3 題無法讀取，請檢查格式。"},
+        {"no number", "題(1)a(2)b(3)c(4)d\n目(1)a(2)b(3)c(4)d", {}, "第 1 題無法讀取，請檢查格式。"},
+        {"a last answer marker alone",
+         "1.甲(A)a(B)b(C)c(D)d(R)A\n(R)B",
+         {"甲|a|b|c|d|A"},
+         "第 2 題無法讀取，請檢查格式。"},
+        {"no option", "1.不是題庫\n2.也不是", {}},
         {"only a number", "1", {}},
         {"nothing", "", {}},
     };
-    for (const auto& [what, text, questions] : cases)
+    for (const auto& [what, text, questions, unread] : cases) {
         EXPECT_EQ(parsed(text), questions) << what;
+        EXPECT_EQ(unreadOf(text), unread) << what;
+    }
 }
 
 TEST(BankTextTest, AnUntouchedTextKeepsTheTitleAndEveryExplanation)
@@ -91,7 +110,7 @@ TEST(BankTextTest, AnUntouchedTextKeepsTheTitleAndEveryExplanation)
         {"N": "7_2", "Q": "同", "A": "a", "B": "b", "C": "c", "D": "d", "R": "#", "Link": "二"},
         {"N": "7_3", "Q": "", "A": "", "B": "", "C": "", "D": "", "R": ""}])");
 
-    EXPECT_EQ(toJson(parseBankText(bankText(bank), 7, bank)), toJson(bank));
+    EXPECT_EQ(toJson(parseBankText(bankText(bank), 7, bank).bank), toJson(bank));
 }
 
 TEST(BankTextTest, AnExplanationFollowsItsQuestionUntilTheWordingChanges)
@@ -99,7 +118,8 @@ TEST(BankTextTest, AnExplanationFollowsItsQuestionUntilTheWordingChanges)
     const Questions old = bankOf(R"([{"Q": "甲", "A": "a", "B": "b", "C": "c", "D": "d", "Link": "一"},
                                      {"Q": "乙\n丙", "A": "a", "B": "b", "C": "c", "D": "d", "Link": "二"}])");
 
-    const Questions bank = parseBankText("1.乙丙(A)a(B)b(C)c(D)d(R)D\n2.甲(A)a(B)b(C)c(D)改(R)A", 7, old);
+    const Questions bank =
+        parseBankText("1.乙丙(A)a(B)b(C)c(D)d(R)D\n2.甲(A)a(B)b(C)c(D)改(R)A", 7, old).bank;
 
     ASSERT_THAT(bank, SizeIs(2));
     EXPECT_EQ(bank[0].N, "7_1");
@@ -107,10 +127,24 @@ TEST(BankTextTest, AnExplanationFollowsItsQuestionUntilTheWordingChanges)
     EXPECT_FALSE(bank[1].Link);
 }
 
-TEST(BankTextTest, Reads200QuestionsOrAsManyAsTheBankHad)
+TEST(BankTextTest, Reads200QuestionsOrAsManyAsTheBankHadAndSaysSoBeyond)
 {
-    EXPECT_EQ(parseBankText(blankTemplate(205), 7, {}).size(), 200U);
-    EXPECT_EQ(parseBankText(blankTemplate(205), 7, Questions(201)).size(), 201U);
+    const struct {
+        int count;
+        std::size_t oldCount;
+        std::size_t read;
+        QString unread;
+    } cases[] = {
+        {200, 0, 200, ""},
+        {201, 0, 200, "題數超過上限，最多只能讀取 200 題。"},
+        {201, 201, 201, ""},
+        {202, 201, 201, "題數超過上限，最多只能讀取 201 題。"},
+    };
+    for (const auto& [count, oldCount, read, unread] : cases) {
+        const BankTextReading reading = parseBankText(blankTemplate(count), 7, Questions(oldCount));
+        EXPECT_EQ(reading.bank.size(), read) << count;
+        EXPECT_EQ(reading.unread.value_or(""), unread) << count;
+    }
 }
 
 TEST(BankTextTest, RepairsTheTenMisreadGlyphs)

@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = QString::fromUtf8(bytes);
 
-    const Questions parsed = parseBankText(text, 7, oldBank());
+    const Questions parsed = parseBankText(text, 7, oldBank()).bank;
     expectWhole(parsed);
-    expectWhole(parseBankText(bankText(parsed), 7, oldBank()));
+    expectWhole(parseBankText(bankText(parsed), 7, oldBank()).bank);
     expectWhole(withQuestionText({}, text));
     expectStorable(readSharedBank(bytes, "12345678"));
     return 0;

@@ -134,15 +134,18 @@ QString BankEditor::bulkText() const
     return bankText(bank());
 }
 
-bool BankEditor::storeBulkText(const QString& text)
+BulkTextOutcome BankEditor::storeBulkText(const QString& text)
 {
-    if (Questions parsed = parseBankText(text, id(), bank()); !parsed.empty()) {
-        if (!store(std::move(parsed)))
-            return false;
+    BankTextReading reading = parseBankText(text, id(), bank());
+    if (reading.unread)
+        return {.refusal = reading.unread};
+    if (!reading.bank.empty()) {
+        if (!store(std::move(reading.bank)))
+            return {.isSaved = false};
         draft.nowNum = 1;
     }
     draft.quizArray.reset();
-    return true;
+    return {};
 }
 
 bool BankEditor::storeQuestion(QuestionRecord changed)

@@ -17,6 +17,11 @@ enum class BankField { question, optionA, optionB, optionC, optionD, answer, exp
 
 enum class EditorStep { moved, atFirst, atLimit, incomplete, notSaved };
 
+struct BulkTextOutcome {
+    std::optional<QString> refusal; // the text was not taken: why, in words for the user
+    bool isSaved = true;            // false when the bank it makes could not be saved
+};
+
 // A withdrawn answer is announced once the question has an option or an explanation besides its text.
 bool showsFreePoint(const QuestionRecord& question);
 
@@ -44,8 +49,8 @@ public:
     QString bulkText() const;
 
     // A text without a question leaves the file alone. Either way the draft is let go, to be loaded afresh,
-    // and this editor is spent.
-    [[nodiscard]] bool storeBulkText(const QString& text);
+    // and this editor is spent. A text that holds a question which cannot be read changes nothing.
+    [[nodiscard]] BulkTextOutcome storeBulkText(const QString& text);
 
 private:
     qint64 id() const { return *draft.addQuestionPath; }

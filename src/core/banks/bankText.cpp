@@ -102,22 +102,41 @@ std::optional<QuestionRecord> cutQuestion(FieldCutter& cutter, int number)
     return isWhole ? std::optional(question) : std::nullopt;
 }
 
-Questions cutQuestions(const MarkedText& marked, qint64 bankId, int limit)
+// Whether what is left of the text still holds part of a question: an option or an answer.
+bool holdsQuestion(QStringView rest)
 {
-    Questions bank;
+    const auto isHeld = [&](QStringView marker) { return rest.contains(marker); };
+    return isHeld(answerMarker) ||
+           std::any_of(optionMarkers.begin(), optionMarkers.begin() + bankOptionCount, isHeld);
+}
+
+std::optional<QString> unreadPart(QStringView rest, int number, int limit)
+{
+    if (!holdsQuestion(rest))
+        return std::nullopt;
+    if (number > limit)
+        return QString("題數超過上限，最多只能讀取 %1 題。").arg(limit);
+    return QString("第 %1 題無法讀取，請檢查格式。").arg(number);
+}
+
+BankTextReading cutQuestions(const MarkedText& marked, qint64 bankId, int limit)
+{
+    BankTextReading reading;
     FieldCutter cutter(marked.text());
-    for (int number = 1; number <= limit; ++number) {
-        auto question = cutQuestion(cutter, number);
-        if (!question)
-            break;
+    for (int number = 1;; ++number) {
+        const QStringView rest = cutter.rest();
+        auto question = number <= limit ? cutQuestion(cutter, number) : std::nullopt;
+        if (!question) {
+            reading.unread = unreadPart(rest, number, limit);
+            return reading;
+        }
         question->N = ownQuestionKey(bankId, number);
         question->R = normalisedAnswer(*question->R);
         marked.unmark(*question->Q);
         for (int index = 0; index < bankOptionCount; ++index)
             marked.unmark(*question->options.at(index));
-        bank.push_back(std::move(*question));
+        reading.bank.push_back(std::move(*question));
     }
-    return bank;
 }
 
 // The question's text and options as they come out of a bank's text.
@@ -161,14 +180,15 @@ QString bankText(const Questions& bank)
     return text;
 }
 
-Questions parseBankText(const QString& text, qint64 bankId, const Questions& oldBank)
+BankTextReading parseBankText(const QString& text, qint64 bankId, const Questions& oldBank)
 {
     const int limit = std::max(maxQuestionsRead, static_cast<int>(oldBank.size()));
-    Questions bank = cutQuestions(MarkedText(text), bankId, limit);
+    BankTextReading reading = cutQuestions(MarkedText(text), bankId, limit);
+    Questions& bank = reading.bank;
     keepExplanations(bank, oldBank);
     if (!bank.empty() && !oldBank.empty())
         bank.front().fileName = oldBank.front().fileName;
-    return bank;
+    return reading;
 }
 
 } // namespace vellinor
