@@ -77,6 +77,30 @@ TEST_F(BankSharingTest, ASharedBankKeepsItsFinishedQuestionsUnderTheirPositions)
     EXPECT_EQ(sharedBankTitle(bank), "未命名的試題");
 }
 
+TEST_F(BankSharingTest, AnOptionThatHoldsNoTextLeavesItsQuestionUnfinished)
+{
+    const Questions bank = readSharedBank(R"([{"Q": "一", "A": ["a"], "B": {}, "C": null, "R": "A"},
+        {"Q": "二", "A": "a", "B": "b", "C": "c", "D": false, "R": "A"},
+        {"Q": "三", "A": 1, "B": 2.5, "C": "c", "D": "d", "R": "A"}])",
+                                          "12345");
+
+    EXPECT_EQ(toJson(bank),
+              json(R"([{"N": "12345_3", "Q": "三", "A": "1", "B": "2.5", "C": "c", "D": "d", "R": "A"}])")
+                  .toArray());
+}
+
+TEST_F(BankSharingTest, OnlyATextNamesASharedBank)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"("題庫")", "題庫"}, {"5", "未命名的試題"}, {"[]", "未命名的試題"}};
+    for (const auto& [fileName, title] : cases) {
+        const Questions bank =
+            readSharedBank(R"([{"Q": "一", "A": "a", "R": "A", "fileName": )" + fileName + "}]", "12345");
+        EXPECT_EQ(sharedBankTitle(bank), title) << fileName.toStdString();
+        EXPECT_EQ(bank.front().fileName.has_value(), title == "題庫") << fileName.toStdString();
+    }
+}
+
 TEST_F(BankSharingTest, OtherRepliesAreNoBank)
 {
     const QByteArray replies[] = {"",

@@ -26,6 +26,21 @@ bool isFitToShare(const QuestionRecord& question)
     return hasOneAnswer && !hasEmptyOption(question);
 }
 
+// An option that is there but holds neither text nor a number, such as null or a list, counts as an empty
+// one, so the question is unfinished. Only a text names the bank.
+QuestionRecord readSharedQuestion(const QJsonValue& record)
+{
+    QuestionRecord question = readQuestion(record);
+    for (int index = 0; index < bankOptionCount; ++index) {
+        OptionalText& option = question.options.at(index);
+        if (!option && !record[QString(optionLetter(index))].isUndefined())
+            option = "";
+    }
+    if (!record[u"fileName"].isString())
+        question.fileName.reset();
+    return question;
+}
+
 } // namespace
 
 std::optional<QString> uploadObstacle(const Questions& bank)
@@ -76,7 +91,8 @@ Questions readSharedBank(const QByteArray& reply, const QString& code)
     int position = 0;
     for (const QJsonValue record : parseJson(reply).toArray()) {
         ++position;
-        if (QuestionRecord question = readQuestion(record); hasText(question.R) && !hasEmptyOption(question))
+        if (QuestionRecord question = readSharedQuestion(record);
+            hasText(question.R) && !hasEmptyOption(question))
             bank.emplace_back(std::move(question)).N = code + '_' + QString::number(position);
     }
     if (std::ranges::none_of(bank, [](const auto& question) { return question.Q.has_value(); }))
