@@ -129,7 +129,7 @@ TEST_F(BackupScreenTest, AFailedRestoreSaysSoAndTouchesNoFile)
     app.documents.write(starsFile, R"({"q1":3})");
     app.documents.write("STATISTICS.json", "{}");
     openBackup();
-    givenBackup("STATISTICS", R"({"error": "busy"})");
+    givenBackup("STATISTICS", R"({"saveProgress.json": "busy"})");
     givenBackup("ABCDEFGH12", R"({"notebook.json": {"q2": "筆記"}})");
     EXPECT_EQ(restore("NOBODY1234"), wrongId);
     EXPECT_EQ(restore("statistics"), wrongId);

@@ -88,12 +88,21 @@ TEST_F(BackupTest, ARestoreEmptiesWhatTheBundleLacks)
     EXPECT_THAT(marks(), ElementsAre("", "", ""));
 }
 
+TEST_F(BackupTest, MembersBesideTheThreeFilesAreLeftAside)
+{
+    givenMarks();
+    EXPECT_EQ(restoreBackupBundle(tables,
+                                  R"({"pastExam.json": {"q9": 1}, "myUUID": "AB12", "settings": {"q1": 3}})"),
+              RestoreOutcome::restored);
+    EXPECT_THAT(marks(), ElementsAre("", R"({"q9":1})", ""));
+}
+
 TEST_F(BackupTest, WhatIsNoBundleLeavesTheFilesUntouched)
 {
     givenMarks();
     const QStringList before = marks();
-    for (const char* reply : {"", "Not Found", "[]", R"({"error": "busy"})", R"({"notebook.json": []})",
-                              R"({"notebook.json": null})", R"({"notebook.json": {}, "myUUID": {}})"}) {
+    for (const char* reply : {"", "Not Found", "[]", R"({"notebook.json": []})", R"({"notebook.json": null})",
+                              R"({"pastExam.json": {}, "saveProgress.json": "busy", "myUUID": {}})"}) {
         EXPECT_EQ(restoreBackupBundle(tables, reply), RestoreOutcome::notABundle) << reply;
         EXPECT_EQ(marks(), before) << reply;
     }

@@ -9,10 +9,13 @@ constexpr auto dateSetting = "backupDate";
 
 constexpr std::array bundledFiles = {heartsFile, notesFile, starsFile};
 
+// Members besides the three files are left aside; one of the three that holds no marks spoils the bundle.
 bool isBundle(const QJsonValue& table)
 {
-    const auto holdsMarks = [&](const QString& name) { return table[name].isObject(); };
-    return table.isObject() && std::ranges::count_if(bundledFiles, holdsMarks) == table.toObject().size();
+    const auto holdsMarksOrNothing = [&](const QString& name) {
+        return table[name].isObject() || table[name].isUndefined();
+    };
+    return table.isObject() && std::ranges::all_of(bundledFiles, holdsMarksOrNothing);
 }
 
 } // namespace

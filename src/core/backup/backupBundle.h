@@ -14,7 +14,7 @@ std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QStr
 
 enum class RestoreOutcome { restored, notABundle, notSaved };
 
-// Replaces all three files or none. A file that the bundle lacks is emptied.
+// Replaces all three files or none. A file that the bundle lacks is emptied; other members are ignored.
 RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes);
 
 // As the setting backupDate holds it: "2024.3.5".
