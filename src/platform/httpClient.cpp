@@ -31,13 +31,22 @@ void receive(QNetworkReply& reply, HttpReply& result, qsizetype maxBodySize)
     }
 }
 
+// A reply that sends the request elsewhere is not followed: the service would have it carry the user's
+// data to a host that nobody chose, or take a file from there.
+bool isRedirect(int status)
+{
+    return status >= 300 && status < 400;
+}
+
 void conclude(const QNetworkReply& reply, HttpReply& result)
 {
     // Qt reports a status outside 2xx as an error too, but those are numbered above the proxy errors.
     const bool isBroken =
         reply.error() != QNetworkReply::NoError && reply.error() <= QNetworkReply::UnknownProxyError;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.isNetworkError = !result.isCutOff && (isBroken || result.status == 0);
+    if (isRedirect(result.status))
+        result.body.clear();
+    result.isNetworkError = !result.isCutOff && (isBroken || result.status == 0 || isRedirect(result.status));
     result.errorText = reply.error() == QNetworkReply::NoError ? QString() : reply.errorString();
 }
 
@@ -79,8 +88,10 @@ void HttpClient::send(const HttpRequest& request, Handler handler)
 QNetworkReply* HttpClient::start(const HttpRequest& request)
 {
     // Made on first use: it starts a thread and loads the TLS library.
-    if (!network)
+    if (!network) {
         network = std::make_unique<QNetworkAccessManager>();
+        network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
 
     QNetworkRequest message{QUrl(request.url)};
     for (const auto& [name, value] : request.headers)

@@ -31,7 +31,7 @@ struct HttpRequest {
 };
 
 struct HttpReply {
-    bool isNetworkError = false; // no connection, a broken one or the time-out
+    bool isNetworkError = false; // no connection, a broken one, the time-out or a redirect
     QString errorText;
     int status = 0;
     QByteArray body;

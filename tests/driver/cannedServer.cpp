@@ -43,8 +43,9 @@ void CannedServer::serve(QTcpSocket& client)
     requests << QString(client.readAll()).section(' ', 0, 1);
     if (!reply)
         return;
+    const QByteArray location = reply->location.isEmpty() ? "" : "Location: " + reply->location + "\r\n";
     client.write("HTTP/1.1 " + QByteArray::number(reply->status) + " Canned\r\nConnection: close\r\n" +
-                 "Content-Type: text/html; charset=utf-8\r\n" +
+                 "Content-Type: text/html; charset=utf-8\r\n" + location +
                  "Content-Length: " + QByteArray::number(reply->body.size()) + "\r\n\r\n" + reply->body);
     client.disconnectFromHost();
 }

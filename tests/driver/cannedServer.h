@@ -17,6 +17,7 @@ public:
     struct Reply {
         int status = 200;
         QByteArray body;
+        QByteArray location; // sent when given, as by a redirect
     };
 
     CannedServer();
