@@ -4,9 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QUrl>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vellinor {
@@ -34,6 +38,17 @@ void exitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(1);
 }
 
+// A signal handler may do next to nothing, so it only wakes the event loop through this pipe.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void noteSignal(int /*signal*/)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
 } // namespace
 
 Process::Process(int& argc, char** argv)
@@ -45,6 +60,28 @@ Process::Process(int& argc, char** argv)
 }
 
 Process::~Process() = default;
+
+void Process::quitOnSignals()
+{
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("vellinor: signals will end the app without saving");
+        return;
+    }
+    signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [] {
+        char byte = 0;
+        while (::read(signalPipe[0], &byte, 1) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
 
 int Process::run()
 {

@@ -4,6 +4,7 @@
 #include "platform/system.h"
 
 class QApplication;
+class QSocketNotifier;
 
 namespace vellinor {
 
@@ -16,6 +17,10 @@ public:
     // Until the app quits or its window is closed.
     static int run();
 
+    // From then on SIGTERM, SIGINT and SIGHUP end run() as closing the window does, so that what the app
+    // does on its way out is done. The same signal again ends the process at once.
+    void quitOnSignals();
+
     static Host realHost(const Clock& clock);
     static QSize fittedToMonitor(QSize size);
 
@@ -25,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> application;
+    std::unique_ptr<QSocketNotifier> signalNotifier;
 };
 
 } // namespace vellinor

@@ -17,7 +17,8 @@ try {
 
     QCoreApplication::setApplicationName("Vellinor");
     QCoreApplication::setApplicationVersion(VELLINOR_VERSION);
-    const Process process(argc, argv);
+    Process process(argc, argv);
+    process.quitOnSignals();
     const Shell shell(*config, Process::realHost(clock), static_cast<quint32>(clock.secondsSinceEpoch()));
     return Process::run();
 } catch (const std::runtime_error& problem) {

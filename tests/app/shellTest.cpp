@@ -4,7 +4,10 @@
 #include "lib/topBar.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+
+#include <csignal>
 
 namespace vellinor {
 namespace {
@@ -210,6 +213,28 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedButAKilledOneBlocksNobody)
     first.waitForFinished();
     app.launch();
     EXPECT_EQ(app.scene(), "level0");
+}
+
+// Logging out, Ctrl-C in its terminal and a plain kill: the resume record is written and the lock let go.
+TEST_F(ProgramTest, APoliteSignalEndsTheAppAsClosingItsWindowDoes)
+{
+    const QByteArray inQuiz = R"({"select11": 2, "select1": "基本護理學", "select2": 2, "nowNum": 7})";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        app.documents.write("LLLLL.json", inQuiz);
+        QProcess program;
+        start(program, {"--device", "desktop", "--edition", AppDriver::shippedEdition()});
+        while (!app.documents.contains("continueQuiz.json") && program.state() != QProcess::NotRunning)
+            program.waitForFinished(20);
+        QFile::remove(app.documents.path("LLLLL.json"));
+
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        program.waitForFinished();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.documents.table("LLLLL.json"), json(inQuiz));
+        EXPECT_FALSE(app.documents.contains("vellinor.lock"));
+        QFile::remove(app.documents.path("continueQuiz.json"));
+    }
 }
 
 } // namespace
