@@ -35,7 +35,7 @@ std::unique_ptr<QLockFile> openDocuments(const QString& path)
 {
     auto lock = std::make_unique<QLockFile>(path + "/vellinor.lock");
     lock->setStaleLockTime(0); // stale only once its process is gone, however old it is
-    if (QDir().mkpath(path) && acquire(*lock) && Directory(path).finishInterruptedStep())
+    if (QDir().mkpath(path) && acquire(*lock) && Directory(path).recoverFromInterruption())
         return lock;
 
     const QString problem = lock->error() == QLockFile::LockFailedError

@@ -4,6 +4,7 @@
 #include "lib/topBar.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -109,6 +110,21 @@ TEST_F(ShellTest, ThePartOfABackArrowBeyondItsButtonTakesNoTouches)
     EXPECT_TRUE(AppDriver::isInView(app.text("選擇字典")));
     app.tapAt({38, barMiddle});
     EXPECT_FALSE(AppDriver::isInView(app.text("選擇字典")));
+}
+
+// A kill between the staged copies and their marker left copies that nothing will ever commit.
+TEST_F(ShellTest, TheStartFinishesACommittedStepAndDropsTheCopiesOfAnUncommittedOne)
+{
+    app.documents.write("saveProgress.json", R"({"q1": 1})");
+    app.documents.write("saveProgress.json.staged", R"({"q1": 2})");
+    app.documents.write("pastExam.json.staged", "{}");
+    app.documents.write("notebook.json.staged", R"({"q1": "新"})");
+    app.documents.write("step.pending", "notebook.json");
+    app.launch();
+    EXPECT_EQ(app.documents.text("saveProgress.json"), R"({"q1": 1})");
+    EXPECT_EQ(app.documents.table("notebook.json"), json(R"({"q1": "新"})"));
+    EXPECT_FALSE(app.documents.contains("pastExam.json"));
+    EXPECT_THAT(QDir(app.documents.path()).entryList({"*.staged", "step.pending"}, QDir::Files), IsEmpty());
 }
 
 // Paper row 3 of home-screen row 2, at its seventh question.

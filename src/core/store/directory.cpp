@@ -1,6 +1,7 @@
 #include "core/store/directory.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -186,6 +187,15 @@ bool Directory::finishInterruptedStep() const
             return false;
     }
     return remove(stepMarker);
+}
+
+bool Directory::recoverFromInterruption() const
+{
+    if (!finishInterruptedStep())
+        return false;
+    for (const QString& name : QDir(root).entryList({"*.staged"}, QDir::Files | QDir::Hidden | QDir::System))
+        remove(name);
+    return true;
 }
 
 bool Directory::remove(const QString& name) const

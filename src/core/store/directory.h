@@ -39,6 +39,10 @@ public:
     // Completes the replaceTogether() that a killed app had committed to. False if that fails.
     bool finishInterruptedStep() const;
 
+    // For the start, while nothing else writes: also removes the staged copies that a killed app left
+    // before it had committed to them. False if that fails.
+    bool recoverFromInterruption() const;
+
     // A failure is reported on the console.
     bool remove(const QString& name) const;
 
