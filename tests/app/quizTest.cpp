@@ -391,7 +391,10 @@ TEST_F(QuizTest, ARecallQuestionIsGradedOnce)
 {
     openRun({{.N = "p_1", .Q = "說出來", .R = "", .RR = "答案", .Link = "口訣"}});
     EXPECT_THAT(app.texts(), Not(Contains(AnyOf("p_1", "答案", "解析"))));
+    EXPECT_EQ(app.text("顯示答案").color(), grey(0.5));
     app.tap("顯示答案");
+    for (const char* grade : {"記得", "不記得"})
+        EXPECT_EQ(app.text(grade).color(), grey(0.5)) << grade;
     app.tap("記得");
     EXPECT_EQ(starsShown(), 1);
     app.tap("解析");

@@ -71,8 +71,7 @@ std::vector<SmallButton> QuestionPage::middleButtons()
 
     std::vector<SmallButton> offers;
     if (hasText(question().RR) && !recall)
-        offers.push_back(
-            {.label = "顯示答案", .labelColor = theme.ink(0.9), .onRelease = [this] { showRecallAnswer(); }});
+        offers.push_back({.label = "顯示答案", .onRelease = [this] { showRecallAnswer(); }});
     if (offersExplanation())
         addExplanationButton(offers);
     return offers;

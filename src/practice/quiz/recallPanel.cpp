@@ -50,8 +50,7 @@ double RecallPanel::addFramedAnswer()
 void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade grade, Moment moment)
 {
     const auto give = [this, grade] { quiz.gradeRecall(grade); };
-    auto& button = addSmallButton(app, *grading,
-                                  {.label = label, .x = x, .labelColor = theme.ink(0.9), .onRelease = give});
+    auto& button = addSmallButton(app, *grading, {.label = label, .x = x, .onRelease = give});
     button.setEnabled(!run.isAnswered());
     if (run.recallGrade() == grade) {
         button.setAlpha(1);
