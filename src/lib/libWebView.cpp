@@ -59,7 +59,10 @@ void DictionaryChooser::addHeader(Action onBack)
     addBackControl(std::move(onBack));
 }
 
-// Narrower and lower than the back button of a screen, with a wider arrow.
+// Narrower and lower than the back button of a screen, with a wider arrow. The arrow lies below the middle
+// of its picture, by this part of the picture's height, and is raised onto the title's line.
+constexpr double backArrowDrop = 0.0835;
+
 void DictionaryChooser::addBackControl(Action onBack)
 {
     const double barHeight = geometry.topBgY;
@@ -73,7 +76,10 @@ void DictionaryChooser::addBackControl(Action onBack)
                          armTapGuard();
                          onBack();
                      }})
-        .add<Image>({.name = "image/btnBack.png", .width = 2 * barHeight, .height = barHeight});
+        .add<Image>({.name = "image/btnBack.png",
+                     .y = -backArrowDrop * barHeight,
+                     .width = 2 * barHeight,
+                     .height = barHeight});
 }
 
 void DictionaryChooser::drawRow(Group& row, int index) const

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 #include <csignal>
@@ -125,6 +126,42 @@ TEST_F(ShellTest, TheStartFinishesACommittedStepAndDropsTheCopiesOfAnUncommitted
     EXPECT_EQ(app.documents.table("notebook.json"), json(R"({"q1": "新"})"));
     EXPECT_FALSE(app.documents.contains("pastExam.json"));
     EXPECT_THAT(QDir(app.documents.path()).entryList({"*.staged", "step.pending"}, QDir::Files), IsEmpty());
+}
+
+// The height, in content units, of the middle of the near-white pixels within the area.
+double middleOfWhite(const QImage& screen, const QRectF& area)
+{
+    const double xScale = screen.width() / contentWidth;
+    const double yScale = screen.height() / contentHeight;
+    double count = 0;
+    double sum = 0;
+    for (int row = static_cast<int>(area.top() * yScale); row < static_cast<int>(area.bottom() * yScale);
+         ++row) {
+        for (int column = static_cast<int>(area.left() * xScale);
+             column < static_cast<int>(area.right() * xScale); ++column) {
+            const QColor pixel = screen.pixelColor(column, row);
+            const bool isWhite = std::min({pixel.red(), pixel.green(), pixel.blue()}) > 230;
+            count += isWhite;
+            sum += isWhite * (row + 0.5);
+        }
+    }
+    return count == 0 ? -1 : sum / count / yScale;
+}
+
+// Beside the title, clear of the bar's white edges, the only white is the arrow's.
+TEST_F(ShellTest, TheDictionaryChoosersBackArrowStandsOnItsTitlesLine)
+{
+    for (const Device& device : {device::android, device::iphone, device::desktop}) {
+        SCOPED_TRACE(device.name);
+        app.launch({.device = device});
+        webDictionary(app.context(), "word");
+        app.tapImage("webDic.png");
+        app.screenshot(app.documents.path("chooser.png"));
+        const Geometry& geometry = app.context().geometry;
+        const QRectF besideTitle(0, geometry.topBgY0 + 1, 40, geometry.topBgY - 3);
+        EXPECT_NEAR(middleOfWhite(QImage(app.documents.path("chooser.png")), besideTitle),
+                    geometry.barMiddle(), geometry.topBgY / 30);
+    }
 }
 
 // Paper row 3 of home-screen row 2, at its seventh question.
