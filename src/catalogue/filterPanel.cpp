@@ -26,16 +26,17 @@ void FilterPanel::addHeader(const QString& title, double y, double width)
 
 void FilterPanel::addActionButton(const QString& label, QPointF centre, Action action)
 {
-    add<Button>({.label = label,
-                 .x = centre.x(),
-                 .y = centre.y(),
-                 .width = 100,
-                 .height = 32 * k,
-                 .cornerRadius = pill,
-                 .fill = theme.bar(),
-                 .pressedFill = withAlpha(theme.bar(), 0.5),
-                 .pressedLabelColor = grey(0.7),
-                 .onRelease = std::move(action)});
+    addPillButton(*this, {.label = label,
+                          .x = centre.x(),
+                          .y = centre.y(),
+                          .width = 100,
+                          .height = 32 * k,
+                          .fill = theme.bar(),
+                          .pressedAlpha = 0.5,
+                          .size = 13,
+                          .font = Font::regular,
+                          .pressedLabelColor = grey(0.7),
+                          .onRelease = std::move(action)});
 }
 
 void FilterPanel::close()

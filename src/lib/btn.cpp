@@ -4,18 +4,20 @@ namespace vellinor {
 
 Button& addPillButton(Group& group, const PillButton& button)
 {
-    return group.add<Button>({.label = button.label,
-                              .x = button.x,
-                              .y = button.y,
-                              .width = button.width,
-                              .height = button.height,
-                              .cornerRadius = pill,
-                              .fill = button.fill,
-                              .pressedFill = withAlpha(button.fill, button.pressedAlpha),
-                              .size = button.size,
-                              .font = button.font,
-                              .labelColor = button.labelColor,
-                              .onRelease = button.onRelease});
+    return group.add<Button>(
+        {.label = button.label,
+         .x = button.x,
+         .y = button.y,
+         .width = button.width,
+         .height = button.height,
+         .cornerRadius = pill,
+         .fill = button.fill,
+         .pressedFill = button.pressedFill.value_or(withAlpha(button.fill, button.pressedAlpha)),
+         .size = button.size,
+         .font = button.font,
+         .labelColor = button.labelColor,
+         .pressedLabelColor = button.pressedLabelColor,
+         .onRelease = button.onRelease});
 }
 
 Rect& addVeil(Group& group, const QColor& color)

@@ -12,10 +12,12 @@ struct PillButton {
     double width = 0;
     double height = 0;
     QColor fill;
-    double pressedAlpha = 0.6; // of the fill
+    double pressedAlpha = 0.6;         // of the fill
+    std::optional<QColor> pressedFill; // in its place
     double size = 15;
     Font font = Font::bold;
     QColor labelColor = white;
+    std::optional<QColor> pressedLabelColor;
     Action onRelease;
 };
 

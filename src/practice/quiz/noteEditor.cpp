@@ -97,16 +97,16 @@ Button& NoteEditor::addTitleButton(const QString& label, double x, Action onRele
 void NoteEditor::addHideToggle()
 {
     const QColor fill = theme.pick(theme.accent(), rgb(0.160, 0.229, 0.336));
-    hideToggle = &sliding->add<Button>({.label = "隱藏本題",
-                                        .x = centreX,
-                                        .y = paperBottom + 20 * k,
-                                        .width = 80,
-                                        .height = 26 * k,
-                                        .cornerRadius = pill,
-                                        .fill = fill,
-                                        .pressedFill = brightened(fill, 0.6),
-                                        .size = 12,
-                                        .onRelease = [this] { toggleHidden(); }});
+    hideToggle = &addPillButton(*sliding, {.label = "隱藏本題",
+                                           .x = centreX,
+                                           .y = paperBottom + 20 * k,
+                                           .width = 80,
+                                           .height = 26 * k,
+                                           .fill = fill,
+                                           .pressedFill = brightened(fill, 0.6),
+                                           .size = 12,
+                                           .font = Font::regular,
+                                           .onRelease = [this] { toggleHidden(); }});
 }
 
 // Clear of the keyboard, but never under the status bar.

@@ -57,17 +57,15 @@ void addWinHeading(Group& panel, int stars, double y)
 
 void addWinButton(const Theme& theme, Group& panel, const QString& label, double x, Action onRelease)
 {
-    panel.add<Button>({.label = label,
-                       .x = x,
-                       .y = panelY + 26 * panel.k,
-                       .width = 84,
-                       .height = 30 * panel.k,
-                       .cornerRadius = pill,
-                       .fill = theme.accent(),
-                       .pressedFill = grey(0.4, 0.8),
-                       .size = 13,
-                       .font = Font::bold,
-                       .onRelease = std::move(onRelease)});
+    addPillButton(panel, {.label = label,
+                          .x = x,
+                          .y = panelY + 26 * panel.k,
+                          .width = 84,
+                          .height = 30 * panel.k,
+                          .fill = theme.accent(),
+                          .pressedFill = grey(0.4, 0.8),
+                          .size = 13,
+                          .onRelease = std::move(onRelease)});
 }
 
 QString winMessage(const CardGameWin& win)
