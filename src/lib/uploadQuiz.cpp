@@ -13,7 +13,7 @@ namespace {
 void reportUpload(App& app, UploadOutcome outcome)
 {
     if (outcome != UploadOutcome::stored)
-        return showNotice(app, "上傳失敗，請稍後在試。");
+        return showNotice(app, uploadFailedNotice);
     showNotice(app, "上傳成功。");
     app.goTo(scene::level1);
 }
@@ -54,7 +54,7 @@ void requestShareCode(App& app, qint64 bankId)
 void takeDownload(App& app, const QString& code, const Download& download)
 {
     if (download.outcome == Download::Outcome::unreachable && download.content != "Not Found")
-        return showNotice(app, "連線失敗，請稍後在試。");
+        return showNotice(app, connectionFailedNotice);
     const bool isFound = download.outcome == Download::Outcome::received;
     const Questions bank = isFound ? readSharedBank(download.content, code) : Questions();
     if (bank.empty())

@@ -6,6 +6,10 @@
 
 namespace vellinor {
 
+// What the user is told when the service cannot be reached, and when it did not store an upload.
+inline constexpr auto connectionFailedNotice = "連線失敗，請稍後在試。";
+inline constexpr auto uploadFailedNotice = "上傳失敗，請稍後在試。";
+
 // `path` lies under the service's base address, as in "/apps/quiz/count.php".
 QString serviceAddress(const App& app, const QString& path);
 

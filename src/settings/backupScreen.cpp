@@ -11,7 +11,6 @@
 namespace vellinor {
 namespace {
 
-constexpr auto connectionFailed = "連線失敗，請稍後在試。";
 constexpr auto backupFailed = "備份失敗，請稍後在試。";
 constexpr auto wrongId = "密碼錯誤";
 
@@ -19,11 +18,11 @@ constexpr auto wrongId = "密碼錯誤";
 const char* restoreFrom(const Download& download, TableStore& tables)
 {
     if (download.outcome != Download::Outcome::received)
-        return download.outcome == Download::Outcome::notFound ? wrongId : connectionFailed;
+        return download.outcome == Download::Outcome::notFound ? wrongId : connectionFailedNotice;
     const RestoreOutcome outcome = restoreBackupBundle(tables, download.content);
     if (outcome == RestoreOutcome::restored)
         return "還原成功。";
-    return outcome == RestoreOutcome::notABundle ? wrongId : connectionFailed;
+    return outcome == RestoreOutcome::notABundle ? wrongId : connectionFailedNotice;
 }
 
 } // namespace
@@ -85,7 +84,7 @@ void BackupScreen::backUp()
 
     const auto finish = [&app = app, screen = Handle(*this), today = today](UploadOutcome outcome) {
         if (outcome != UploadOutcome::stored)
-            return showNotice(app, outcome == UploadOutcome::refused ? backupFailed : connectionFailed);
+            return showNotice(app, outcome == UploadOutcome::refused ? backupFailed : connectionFailedNotice);
         saveBackupDate(app.settings, today);
         if (screen)
             screen->showLastBackup(today);

@@ -20,7 +20,7 @@ constexpr std::u32string_view palette = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼�
 void uploadExplanations(App& app)
 {
     const auto report = [&app](UploadOutcome outcome) {
-        showNotice(app, outcome == UploadOutcome::stored ? "上傳成功。" : "上傳失敗，請稍後在試。");
+        showNotice(app, outcome == UploadOutcome::stored ? "上傳成功。" : uploadFailedNotice);
     };
     const QJsonValue written = app.tables.load(desktopExplanationsFile);
     if (!written.isObject())
