@@ -166,6 +166,21 @@ TEST_F(HomeTest, EveryPaperOfTheShippedEditionCanBePlayed)
     EXPECT_THAT(app.console().filter("does not load"), IsEmpty());
 }
 
+// The samples use the terms of Taiwan's own exams, not those of other Chinese usage.
+TEST(ShippedEditionTest, TheSamplesUseTaiwansTerms)
+{
+    const Directory papers(AppDriver::shippedEdition() + "/papers");
+    QString text;
+    for (const QString& paper : QDir(AppDriver::shippedEdition() + "/papers").entryList(QDir::Files))
+        text += QString::fromUtf8(papers.read(paper).value_or(""));
+    const std::pair<const char*, const char*> terms[] = {
+        {"等位基因", "對偶基因"}, {"密合檢點", "密合度檢點"}, {"單胞胎懷孕", "單胎妊娠"}};
+    for (const auto& [foreign, taiwans] : terms) {
+        EXPECT_FALSE(text.contains(foreign)) << foreign;
+        EXPECT_TRUE(text.contains(taiwans)) << taiwans;
+    }
+}
+
 // The first subject has twenty papers, of the years 113 down to 94. The others have no questions or version.
 struct PaperListScreenTest : AppFixture {
     PaperListScreenTest()
