@@ -8,9 +8,11 @@ namespace {
 
 // Each test draws on a blank sheet that covers the app.
 struct PlatformTest : AppFixture {
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    void start(const Launch& launch = {})
     {
-        app.launch();
+        app.launch(launch);
         sheet = &platform().display.stage().add<Group>();
         sheet->add<Rect>({.x = centreX, .y = centreY, .width = 320, .height = 480, .fill = white})
             .swallowTouches();
@@ -173,6 +175,36 @@ TEST_F(PlatformTest, ATextBoxTakesComposedTextAndFollowsItsGroup)
     platform().display.dropKeyboard();
     events.removeDuplicates();
     EXPECT_THAT(events, ElementsAre("begin", "change", "end"));
+}
+
+// Each input method is asked, in its own way, to commit what it still composes before a button reads the
+// field, and a tap in the text ends the composition there. Either takes the text once.
+TEST_F(PlatformTest, WhatAnInputMethodComposesIsTakenOnceBeforeAButtonReadsIt)
+{
+    for (const InputMethod method : {InputMethod::commitDoesNothing, InputMethod::resetCommitsAgain}) {
+        for (const TextInput::Kind kind : {TextInput::Kind::line, TextInput::Kind::box}) {
+            for (const bool tapsTheTextFirst : {false, true}) {
+                start({.inputMethod = method});
+                auto& field = sheet->add<TextInput>(
+                    {.kind = kind, .text = "a", .x = centreX, .y = 300, .width = 200, .height = 80});
+                QStringList read;
+                sheet->add<Button>(
+                    {.label = "read", .x = centreX, .y = 100, .width = 100, .height = 40, .onRelease = [&] {
+                         read << field.text();
+                     }});
+                app.tap(field);
+                app.compose("中我");
+                if (tapsTheTextFirst) {
+                    app.tap(field);
+                    EXPECT_TRUE(app.hasKeyboard());
+                }
+                app.tap("read");
+                app.advance(0ms);
+                EXPECT_THAT(read, ElementsAre("a中我")) << int(method) << int(kind) << tapsTheTextFirst;
+                EXPECT_EQ(field.text(), "a中我");
+            }
+        }
+    }
 }
 
 TEST_F(PlatformTest, AlertsQueueAndLikeTheIndicatorKeepTouchesFromTheApp)

@@ -1,5 +1,6 @@
 // The driver's finger and keyboard.
 #include "driver/appDriver.h"
+#include "driver/inputMethod.h"
 #include "platform/display/window.h"
 
 #include <QGuiApplication>
@@ -10,11 +11,11 @@ namespace {
 
 constexpr int longestScroll = 400; // notches of the wheel
 
-void sendToKeyboardOwner(const Display& display, QInputMethodEvent& event)
+DriverInputContext& keyboardOwnersInputMethod(const Display& display)
 {
     if (!display.isTyping())
         throw std::runtime_error("nothing has the keyboard");
-    QCoreApplication::sendEvent(display.window().focusWidget(), &event);
+    return DriverInputContext::current();
 }
 
 } // namespace
@@ -130,16 +131,13 @@ void AppDriver::type(const QString& text)
 
 void AppDriver::compose(const QString& preedit)
 {
-    QInputMethodEvent event(preedit, {});
-    sendToKeyboardOwner(context().platform.display, event);
+    keyboardOwnersInputMethod(context().platform.display).compose(preedit);
     advance(0ms);
 }
 
 void AppDriver::commit(const QString& text)
 {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    sendToKeyboardOwner(context().platform.display, event);
+    keyboardOwnersInputMethod(context().platform.display).commitText(text);
     advance(0ms);
 }
 

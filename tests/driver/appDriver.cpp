@@ -1,6 +1,7 @@
 // The life of the driven app, its clock and its console.
 #include "driver/appDriver.h"
 
+#include "driver/inputMethod.h"
 #include "platform/process.h"
 #include "shell/shell.h"
 
@@ -58,6 +59,7 @@ void AppDriver::launch(const Launch& options)
                     .openInBrowser = [this](const QString& address) { openedUrls << address; },
                     .quit = [this] { hasQuit = true; },
                     .webEngineModule = options.hasWebEngine ? Process::webEngineModule() : "absent.so"};
+    DriverInputContext::current().behaviour = options.inputMethod;
     shell = std::make_unique<Shell>(config, host, options.seed);
     advance(0ms);
     while (options.waitsForFirstScreen && scene().empty())

@@ -23,6 +23,14 @@ public:
     milliseconds elapsed = 0ms;
 };
 
+// How the input method behaves. The last two are those of fcitx5 and of ibus on Debian 12, each of which
+// fails in its own way when it is asked to commit what it composes.
+enum class InputMethod {
+    plain,             // commits what it composes when asked, and forgets it on a reset
+    commitDoesNothing, // ignores the request to commit; a reset or the loss of the keyboard commits
+    resetCommitsAgain, // commits when asked, and then once more, a moment later, for the reset that follows
+};
+
 struct Launch {
     Device device = device::android;
     std::optional<QSize> screen;
@@ -32,6 +40,7 @@ struct Launch {
     quint32 seed = 1;
     bool waitsForFirstScreen = true;
     bool hasWebEngine = false; // without it a web view only notes what it was asked for
+    InputMethod inputMethod = InputMethod::plain;
 };
 
 class AppDriver {

@@ -24,6 +24,7 @@ namespace vellinor {
 OffscreenProcess::OffscreenProcess(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_IM_MODULE", "vellinor-driver");
     QCoreApplication::setApplicationName("Vellinor");
     process.emplace(argc, argv);
 }

@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace vellinor {
 
 Display::Display(QSize pixels, const QString& artworkDirectory, Scheduler& scheduler)
@@ -16,9 +18,7 @@ Display::Display(QSize pixels, const QString& artworkDirectory, Scheduler& sched
     Window::Input input{
         .press =
             [this](QPointF point) {
-                // What is still being composed counts as typed before a button can read it.
-                if (isTyping())
-                    QGuiApplication::inputMethod()->commit();
+                endComposition();
                 touches.press(touchRoot(), point);
             },
         .move = [this](QPointF point) { touches.move(point); },
@@ -67,6 +67,16 @@ void Display::prefetchPictures(const QStringList& names)
 void Display::dropKeyboard()
 {
     widgets->setFocus();
+}
+
+// What an input method still composes counts as typed before a button can read the field. Taking the
+// keyboard away commits it exactly once with fcitx5 and ibus alike; asking them to commit does nothing with
+// the one and commits twice with the other.
+void Display::endComposition()
+{
+    const auto isComposing = [](const auto& object) { return object && object->isComposing(); };
+    if (std::ranges::any_of(nativeObjects, isComposing))
+        dropKeyboard();
 }
 
 bool Display::isTyping() const

@@ -59,6 +59,7 @@ private:
     friend class NativeObject;
 
     Group& touchRoot() const;
+    void endComposition();
     void placeNativeObjects();
     void dispose(std::unique_ptr<DisplayObject> removed);
 

@@ -14,6 +14,9 @@ public:
 
     void place();
 
+    // Whether an input method still holds text that it is composing in it.
+    virtual bool isComposing() const { return false; }
+
 protected:
     // Takes over the widget.
     NativeObject(Group& parent, QWidget* widget, QPointF position, QSizeF size, Anchor anchor);

@@ -4,6 +4,8 @@
 #include "platform/display/text.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -55,20 +57,49 @@ QPalette blackOnWhite(QPalette palette)
 
 } // namespace
 
+// Follows the keyboard and the input method's composing, for the widget and for the box's viewport.
 class TextInput::FocusWatcher : public QObject {
 public:
-    explicit FocusWatcher(TextInput& input) : input(input) { input.widget().installEventFilter(this); }
+    explicit FocusWatcher(TextInput& input) : input(input)
+    {
+        input.widget().installEventFilter(this);
+        if (auto* box = qobject_cast<QPlainTextEdit*>(&input.widget()))
+            box->viewport()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
+        switch (event->type()) {
+        case QEvent::FocusIn:
             input.setEditing(true);
-        if (event->type() == QEvent::FocusOut && !isPassing(static_cast<QFocusEvent*>(event)->reason()))
-            input.setEditing(false);
+            break;
+        case QEvent::FocusOut:
+            input.composing = false;
+            if (!isPassing(static_cast<QFocusEvent*>(event)->reason()))
+                input.setEditing(false);
+            break;
+        case QEvent::InputMethod:
+            input.composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            endCompositionInPlace();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
+    // A tap in the text while composing: the field would ask the input method to commit, which ibus does
+    // twice. A reset commits once with fcitx5 and ibus alike, and the keyboard stays.
+    void endCompositionInPlace() const
+    {
+        if (std::exchange(input.composing, false))
+            QGuiApplication::inputMethod()->reset();
+    }
+
     // A look at another window or at the context menu does not end the editing.
     static bool isPassing(Qt::FocusReason reason)
     {

@@ -38,6 +38,8 @@ public:
     // Takes the keyboard; Display::dropKeyboard() gives it up.
     void focus();
 
+    bool isComposing() const override { return composing; }
+
 private:
     class FocusWatcher;
 
@@ -47,6 +49,7 @@ private:
 
     Options options;
     bool isEditing = false;
+    bool composing = false;
     std::unique_ptr<FocusWatcher> watcher;
 };
 
