@@ -1,28 +1,14 @@
 #include "driver/inputMethod.h"
 
+#include "driver/inputMethodPlugin.h"
+
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 
 #include <private/qguiapplication_p.h>
-#include <qpa/qplatforminputcontextplugin_p.h>
 #include <qpa/qplatformintegration.h>
 
 namespace vellinor {
-namespace {
-
-class DriverInputContextPlugin : public QPlatformInputContextPlugin {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QPlatformInputContextFactoryInterface_iid FILE "inputMethod.json")
-
-public:
-    QPlatformInputContext* create(const QString&, const QStringList&) override
-    {
-        return new DriverInputContext;
-    }
-};
-
-} // namespace
-
 DriverInputContext& DriverInputContext::current()
 {
     auto* context =
@@ -114,5 +100,3 @@ void DriverInputContext::send(QObject* receiver, const QString& committed, const
 } // namespace vellinor
 
 Q_IMPORT_PLUGIN(DriverInputContextPlugin)
-
-#include "inputMethod.moc"
