@@ -4,14 +4,23 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include <argon2.h>
+#include <array>
 #include <chrono>
-#include <stdexcept>
 
 namespace vellinor {
 namespace {
 
 constexpr std::chrono::seconds backupLifetime = std::chrono::days(180);
 constexpr int drawsPerCode = 1000;
+
+// Each digest takes about 20 ms and 19 MiB; a request that waits longer than a second for its turn is
+// refused, so that a flood of restores neither piles up nor takes the memory.
+constexpr int digestsAtOnce = 4;
+constexpr std::chrono::seconds longestWaitForDigest(1);
+constexpr uint32_t digestPasses = 2;
+constexpr uint32_t digestKibibytes = 19 * 1024;
+constexpr int saltBytes = 16;
 
 std::int64_t now()
 {
@@ -23,20 +32,44 @@ std::int64_t oldestLiveUpload()
     return now() - backupLifetime.count();
 }
 
-std::string digestOf(std::string_view name)
+// How backups were found before their ids were stored as passwords are.
+std::string fastDigestOf(std::string_view name)
 {
     return QCryptographicHash::hash(QByteArrayView(name), QCryptographicHash::Sha256).toHex().toStdString();
 }
 
+std::string slowDigestOf(std::string_view name, const std::string& salt)
+{
+    std::array<unsigned char, 32> digest{};
+    const int result = argon2id_hash_raw(digestPasses, digestKibibytes, 1, name.data(), name.size(),
+                                         salt.data(), salt.size(), digest.data(), digest.size());
+    if (result != ARGON2_OK)
+        throw std::runtime_error(std::string("a backup digest failed: ") + argon2_error_message(result));
+    return QByteArray(reinterpret_cast<const char*>(digest.data()), digest.size()).toHex().toStdString();
+}
+
+// Gives back a turn of the digests when the digest is done or has failed.
+struct DigestTurn {
+    std::counting_semaphore<>& turns;
+    ~DigestTurn() { turns.release(); }
+};
+
+std::string newSalt()
+{
+    QByteArray bytes(saltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), saltBytes / 4);
+    return bytes.toHex().toStdString();
+}
+
 } // namespace
 
-Archive::Archive(const std::string& directory) : database(directory + "/service.db")
+Archive::Archive(const std::string& directory)
+    : database(directory + "/service.db"), digestTurns(digestsAtOnce)
 {
     database.run("CREATE TABLE IF NOT EXISTS codes (code INTEGER PRIMARY KEY)");
     database.run("CREATE TABLE IF NOT EXISTS banks (name TEXT PRIMARY KEY, content TEXT NOT NULL)");
     database.run("CREATE TABLE IF NOT EXISTS backups "
                  "(digest TEXT PRIMARY KEY, uploaded INTEGER NOT NULL, content TEXT NOT NULL)");
-    deleteExpiredBackups();
 }
 
 std::string Archive::newShareCode()
@@ -65,19 +98,54 @@ std::optional<std::string> Archive::bank(std::string_view name)
 void Archive::storeBackup(std::string_view name, std::string_view content)
 {
     database.run("REPLACE INTO backups VALUES (?, ?, ?)", {digestOf(name), now(), content});
+    database.run("DELETE FROM backups WHERE digest = ?", {fastDigestOf(name)});
 }
 
 std::optional<std::string> Archive::backup(std::string_view name)
 {
-    return database.run("SELECT content FROM backups WHERE digest = ? AND uploaded >= ?",
-                        {digestOf(name), oldestLiveUpload()});
+    constexpr auto find = "SELECT content FROM backups WHERE digest = ? AND uploaded >= ?";
+    const std::string digest = digestOf(name);
+    if (auto content = database.run(find, {digest, oldestLiveUpload()}))
+        return content;
+    auto content = database.run(find, {fastDigestOf(name), oldestLiveUpload()});
+    try {
+        if (content)
+            database.run("UPDATE backups SET digest = ? WHERE digest = ?", {digest, fastDigestOf(name)});
+    } catch (const std::runtime_error& failure) {
+        qWarning("a backup keeps its old digest for now: %s", failure.what());
+    }
+    return content;
 }
 
 void Archive::deleteExpiredBackups()
 {
+    if (!database.run("SELECT 1 FROM backups WHERE uploaded < ? LIMIT 1", {oldestLiveUpload()}))
+        return;
     database.run("DELETE FROM backups WHERE uploaded < ?", {oldestLiveUpload()});
     // Until the log is folded in, the files still hold what was deleted.
     database.run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::string Archive::digestOf(std::string_view name)
+{
+    if (!digestTurns.try_acquire_for(longestWaitForDigest))
+        throw Overloaded();
+    const DigestTurn turn{digestTurns};
+    return slowDigestOf(name, salt());
+}
+
+// Made when the first backup needs it, so that the service starts without writing.
+const std::string& Archive::salt()
+{
+    const std::scoped_lock lock(saltTurn);
+    constexpr auto find = "SELECT value FROM secrets WHERE name = 'salt'";
+    if (saltText.empty()) {
+        database.run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        if (!database.run(find))
+            database.run("INSERT INTO secrets VALUES ('salt', ?)", {newSalt()});
+        saltText = database.run(find).value();
+    }
+    return saltText;
 }
 
 } // namespace vellinor

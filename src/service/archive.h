@@ -3,11 +3,20 @@
 
 #include "service/database.h"
 
+#include <semaphore>
+#include <stdexcept>
+
 namespace vellinor {
+
+// Thrown when too many requests want a backup's digest at once; the client is to try again later.
+struct Overloaded : std::runtime_error {
+    Overloaded() : std::runtime_error("too many backups are looked up at once") {}
+};
 
 // Safe for any number of threads. Failures throw std::runtime_error.
 class Archive {
 public:
+    // Writes only when the tables are missing, so that it opens on a full disk.
     explicit Archive(const std::string& directory);
 
     // Eight random digits that this archive has never given before.
@@ -16,13 +25,19 @@ public:
     void storeBank(std::string_view name, std::string_view content);
     std::optional<std::string> bank(std::string_view name);
 
-    // A backup's name is its owner's password, so only a digest of it is kept.
+    // A backup's name is its owner's password, so only a slow, salted digest of it is kept.
     void storeBackup(std::string_view name, std::string_view content);
     std::optional<std::string> backup(std::string_view name);
     void deleteExpiredBackups();
 
 private:
+    std::string digestOf(std::string_view name);
+    const std::string& salt();
+
     Database database;
+    std::mutex saltTurn;
+    std::string saltText;
+    std::counting_semaphore<> digestTurns;
 };
 
 } // namespace vellinor

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace vellinor {
 namespace {
@@ -23,30 +24,35 @@ Archive openArchive(const QString& directory)
     }
 }
 
+// A disk that is full is no reason to stop: the next sweep tries again.
+void sweep(Archive& archive)
+{
+    try {
+        archive.deleteExpiredBackups();
+    } catch (const std::runtime_error& failure) {
+        qWarning("expired backups were not deleted: %s", failure.what());
+    }
+}
+
 void sweepUntilStopped(const std::stop_token& stop, Archive& archive)
 {
     std::mutex mutex;
     std::unique_lock lock(mutex);
     std::condition_variable_any alarm;
-    while (!alarm.wait_for(lock, stop, sweepInterval, [&] { return stop.stop_requested(); })) {
-        try {
-            archive.deleteExpiredBackups();
-        } catch (const std::runtime_error& failure) {
-            qWarning("expired backups were not deleted: %s", failure.what());
-        }
-    }
+    while (!alarm.wait_for(lock, stop, sweepInterval, [&] { return stop.stop_requested(); }))
+        sweep(archive);
 }
 
 [[noreturn]] void serve(const ServiceOptions& options)
 {
     readCorrectionFeed(options.feed); // A broken feed is better found now than by the first client.
     Archive archive = openArchive(options.data);
+    sweep(archive);
     WebServer server(archive, options);
     const std::string address = server.open();
     const std::jthread sweeper(sweepUntilStopped, std::ref(archive));
     std::cout << "listening on " << address << std::endl;
     server.serve();
-    throw std::runtime_error("connections can no longer be accepted; start the service again");
 }
 
 } // namespace

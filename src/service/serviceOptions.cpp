@@ -28,6 +28,8 @@ void describe(QCommandLineParser& parser)
         {"feed", "The correction feed, a JSON object. Default {}.", "FILE"},
         {"customer-header", "The Customer-Header that uploads must carry. Default Vellinor.", "TEXT",
          "Vellinor"},
+        {"deadline", "Seconds for a request's headers to arrive, and again for its body. Default 10.",
+         "SECONDS", "10"},
     });
 }
 
@@ -38,11 +40,15 @@ ServiceOptions optionsOf(const QCommandLineParser& parser)
     const int port = address.captured(2).toInt();
     require(address.hasMatch() && port <= highestPort, "--listen takes HOST:PORT, such as 127.0.0.1:8642");
     require(!parser.value("data").isEmpty(), "name the data directory with --data DIR");
+    bool isNumber = false;
+    const int deadline = parser.value("deadline").toInt(&isNumber);
+    require(isNumber && deadline > 0, "--deadline takes a whole number of seconds, such as 10");
     return {.data = parser.value("data"),
             .feed = parser.value("feed"),
             .host = address.captured(1).toStdString(),
             .port = port,
-            .customerHeader = parser.value("customer-header").toStdString()};
+            .customerHeader = parser.value("customer-header").toStdString(),
+            .deadline = std::chrono::seconds(deadline)};
 }
 
 } // namespace

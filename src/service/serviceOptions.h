@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <string>
 
 namespace vellinor {
@@ -13,6 +14,7 @@ struct ServiceOptions {
     std::string host; // as it stands in an address: an IPv6 host has its brackets
     int port = 0;
     std::string customerHeader;
+    std::chrono::seconds deadline{10}; // for the headers of a request, and again for its body to begin
 };
 
 // Answers --help and --version and exits. Throws std::runtime_error, which says what to mend.

@@ -2,75 +2,125 @@
 
 #include "service/httpStatus.h"
 
-#include <QJsonDocument>
+#include <microhttpd.h>
+#include <regex>
+#include <sys/socket.h>
 
 namespace vellinor {
 namespace {
 
-// The parts of a body as they stream in; only the file is kept.
-struct Body {
-    std::string fileName;
-    std::string file;
-    int fileCount = 0;
-    size_t size = 0;
-    bool isInFile = false;
-    bool isWhole = false;
+// Enough for the headers of a part, which is all that the processor gathers.
+constexpr size_t processorBuffer = 8 * 1024;
 
-    bool beginPart(const httplib::MultipartFormData& part)
-    {
-        isInFile = part.name == "myfile";
-        if (isInFile) {
-            fileName = part.filename;
-            ++fileCount;
-        }
-        return true;
-    }
-
-    bool add(const char* bytes, size_t count)
-    {
-        if (isInFile && file.size() <= largestUploadedFile)
-            file.append(bytes, count);
-        size += count;
-        return size <= largestRequestBody;
-    }
-};
-
-Body receiveBody(const httplib::Request& request, const httplib::ContentReader& readBody)
+size_t contentLengthOf(MHD_Connection* connection)
 {
-    Body body;
-    const auto beginPart = [&](const auto& part) { return body.beginPart(part); };
-    const auto add = [&](const char* bytes, size_t count) { return body.add(bytes, count); };
-    body.isWhole = request.is_multipart_form_data() ? readBody(beginPart, add) : readBody(add);
-    return body;
+    const char* value =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    return value ? std::strtoull(value, nullptr, 10) : largestUploadedFile;
 }
 
-bool isTooLarge(const httplib::Request& request, const Body& body)
+bool isFileName(const std::string& name)
 {
-    return body.file.size() > largestUploadedFile || body.size > largestRequestBody ||
-           request.get_header_value<uint64_t>("Content-Length") > largestRequestBody;
-}
-
-bool holdsOneJsonFile(const Body& body)
-{
-    static const std::regex fileName(fileNamePattern);
-    const auto bytes = QByteArray::fromRawData(body.file.data(), std::ssize(body.file));
-    return body.isWhole && body.fileCount == 1 && std::regex_match(body.fileName, fileName) &&
-           !QJsonDocument::fromJson(bytes).isNull();
+    static const std::regex pattern(fileNamePattern);
+    return std::regex_match(name, pattern);
 }
 
 } // namespace
 
-Upload receiveUpload(const httplib::Request& request, const httplib::ContentReader& readBody,
-                     const std::string& customerHeader)
+bool UploadRoom::take(size_t size)
 {
-    Body body = receiveBody(request, readBody);
-    if (request.get_header_value("Customer-Header") != customerHeader)
-        return {.refusal = httpStatus::forbidden};
-    if (isTooLarge(request, body))
-        return {.refusal = httpStatus::contentTooLarge};
-    if (!holdsOneJsonFile(body))
-        return {.refusal = httpStatus::badRequest};
-    return {.name = std::move(body.fileName), .content = std::move(body.file)};
+    size_t free = left.load();
+    while (free >= size) {
+        if (left.compare_exchange_weak(free, free - size))
+            return true;
+    }
+    return false;
+}
+
+// Hands the parts from the processor to the receiver; a new part begins at offset 0.
+struct UploadReceiver::Part {
+    static MHD_Result take(void* receiver, MHD_ValueKind, const char* field, const char* fileName,
+                           const char*, const char*, const char* bytes, uint64_t offset, size_t count)
+    {
+        auto& self = *static_cast<UploadReceiver*>(receiver);
+        if (offset == 0)
+            self.beginPart(field, fileName);
+        if (self.isInFile)
+            self.keep(bytes, count);
+        return MHD_YES;
+    }
+};
+
+UploadReceiver::UploadReceiver(MHD_Connection* connection, UploadRoom& room, int refusal) : room(room)
+{
+    upload.refusal = refusal;
+    expectedSize = std::min(contentLengthOf(connection), largestUploadedFile);
+    if (refusal == 0)
+        processor = MHD_create_post_processor(connection, processorBuffer, Part::take, this);
+    isBroken = processor == nullptr;
+}
+
+UploadReceiver::~UploadReceiver()
+{
+    if (processor)
+        MHD_destroy_post_processor(processor);
+    room.give(held);
+}
+
+bool UploadReceiver::receive(const char* bytes, size_t count)
+{
+    bodySize += count;
+    if (!isBroken && bodySize <= largestRequestBody)
+        isBroken = MHD_post_process(processor, bytes, count) != MHD_YES;
+    return bodySize <= largestRequestBody;
+}
+
+Upload& UploadReceiver::finish()
+{
+    if (isFinished)
+        return upload;
+    isFinished = true;
+    const bool isWhole = processor && MHD_destroy_post_processor(processor) == MHD_YES;
+    processor = nullptr;
+    if (upload.refusal == 0 && fileSize > largestUploadedFile)
+        upload.refusal = httpStatus::contentTooLarge;
+    if (upload.refusal == 0 && hasNoRoom)
+        upload.refusal = httpStatus::unavailable;
+    if (upload.refusal == 0 && (isBroken || !isWhole || fileCount != 1 || !isFileName(upload.name)))
+        upload.refusal = httpStatus::badRequest;
+    return upload;
+}
+
+void UploadReceiver::beginPart(const char* field, const char* fileName)
+{
+    isInFile = std::string_view(field) == "myfile";
+    if (isInFile) {
+        upload.name = fileName ? fileName : "";
+        ++fileCount;
+        fileSize = 0;
+    }
+}
+
+void UploadReceiver::keep(const char* bytes, size_t count)
+{
+    fileSize += count;
+    if (fileSize > largestUploadedFile || hasNoRoom || fileCount > 1)
+        return forget();
+    if (!room.take(count)) {
+        hasNoRoom = true;
+        return forget();
+    }
+    held += count;
+    if (upload.content.empty())
+        upload.content.reserve(expectedSize); // Pages are taken only as they are written.
+    upload.content.append(bytes, count);
+}
+
+void UploadReceiver::forget()
+{
+    std::string().swap(upload.content);
+    room.give(held);
+    held = 0;
 }
 
 } // namespace vellinor

@@ -1,7 +1,12 @@
-// Taking a file from an upload request, or refusing it.
+// Taking a file from an upload request as its body streams in, or refusing it.
 #pragma once
 
-#include <httplib.h>
+#include <atomic>
+#include <memory>
+#include <string>
+
+struct MHD_Connection;
+struct MHD_PostProcessor;
 
 namespace vellinor {
 
@@ -12,13 +17,58 @@ inline constexpr size_t largestRequestBody = 2 * largestUploadedFile;
 
 inline constexpr auto fileNamePattern = R"([A-Za-z0-9_-]{1,200}\.json)";
 
+// The bytes of files that the uploads under way may hold together. An upload that finds no room is
+// answered 503, for its client to send again.
+class UploadRoom {
+public:
+    explicit UploadRoom(size_t size) : left(size) {}
+
+    bool take(size_t size);
+    void give(size_t size) { left += size; }
+
+private:
+    std::atomic<size_t> left;
+};
+
 struct Upload {
     std::string name;
     std::string content;
     int refusal = 0; // the status to answer with; 0 when the file is to be stored
 };
 
-Upload receiveUpload(const httplib::Request& request, const httplib::ContentReader& readBody,
-                     const std::string& customerHeader);
+// Keeps the file of the form and counts the rest. The file's bytes stay in the room until it goes.
+class UploadReceiver {
+public:
+    // A refusal that is known from the headers alone; the body is then only counted.
+    UploadReceiver(MHD_Connection* connection, UploadRoom& room, int refusal);
+    UploadReceiver(const UploadReceiver&) = delete;
+    UploadReceiver& operator=(const UploadReceiver&) = delete;
+    ~UploadReceiver();
+
+    // False once the body is longer than any that is read to its end.
+    bool receive(const char* bytes, size_t count);
+
+    // Once the body has ended: the file with its name, or why it is refused; the JSON is not checked here.
+    Upload& finish();
+
+private:
+    struct Part;
+    void beginPart(const char* field, const char* fileName);
+    void keep(const char* bytes, size_t count);
+    void forget();
+
+    UploadRoom& room;
+    MHD_PostProcessor* processor = nullptr;
+    size_t expectedSize = 0;
+    size_t bodySize = 0;
+    size_t fileSize = 0;
+    size_t held = 0;
+    int fileCount = 0;
+    bool isInFile = false;
+    bool isBroken = false;
+    bool hasNoRoom = false;
+    bool isFinished = false;
+    Upload upload;
+};
 
 } // namespace vellinor

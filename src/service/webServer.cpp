@@ -2,60 +2,52 @@
 
 #include "service/correctionFeedFile.h"
 #include "service/httpStatus.h"
-#include "service/upload.h"
+#include "service/jsonCheck.h"
 
 #include <QDebug>
+
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <regex>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vellinor {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Routing = httplib::Server::HandlerResponse;
+constexpr std::string_view feedPath = "/apps/quiz/Tessavond/question.json";
+constexpr std::string_view codePath = "/apps/quiz/count.php";
+constexpr std::string_view bankUploadPath = "/apps/quiz/uploadQuiz.php";
+constexpr std::string_view backupUploadPath = "/apps/quiz/uploadData.php";
+constexpr std::string_view bankFolder = "/apps/quiz/uploadedQuiz/";
+constexpr std::string_view backupFolder = "/apps/quiz/backup/";
 
-constexpr auto bankUploadPath = "/apps/quiz/uploadQuiz.php";
-constexpr auto backupUploadPath = "/apps/quiz/uploadData.php";
-
-// With the charset httplib sends the bytes as they are; its Brotli would take seconds over a large bank.
 constexpr auto jsonType = "application/json; charset=utf-8";
-constexpr auto textType = "text/plain";
 
-// A connection holds a worker for as long as it is open.
-constexpr size_t workerCount = 128;
-constexpr std::chrono::seconds longestSilence(5);
+// Connections cost no thread; each holds a socket, a copy of it and at most 32 KiB of its own.
+constexpr unsigned connectionLimit = 1024;
+constexpr size_t connectionMemory = 32 * 1024;
 
-// Left to itself, httplib gathers the body of any other request in memory, however long it is, and
-// copies a file once for every range that a request names.
-Routing screenRequest(const Request& request, Response& response)
+// An address may hold twice as many connections as it is served at once; the others are answered 503.
+constexpr int servedPerAddress = 64;
+constexpr unsigned heldPerAddress = 2 * servedPerAddress;
+
+constexpr unsigned longestSilenceSeconds = 5;
+constexpr size_t largestHeaders = 16 * 1024;
+constexpr unsigned mostHeaderLines = 100;
+constexpr size_t leastBodyBytesPerSecond = 8 * 1024;
+constexpr auto deadlineCheckInterval = std::chrono::milliseconds(250);
+constexpr auto secondsBeforeRetry = "10";
+
+constexpr size_t uploadRoomSize = size_t{256} << 20;
+constexpr int workerCount = 8;
+
+Reply failure(int status)
 {
-    const_cast<Request&>(request).ranges.clear();
-    const bool isUploadPath = request.path == bankUploadPath || request.path == backupUploadPath;
-    if (request.method == "GET" || (request.method == "POST" && isUploadPath))
-        return Routing::Unhandled;
-    response.status = httpStatus::notFound;
-    return Routing::Handled;
-}
-
-void wordFailure(const Request&, Response& response)
-{
-    response.set_content(response.status == httpStatus::notFound ? "Not Found" : "Error", textType);
-}
-
-void reportException(const Request&, Response& response, const std::exception_ptr& exception)
-{
-    response.status = httpStatus::serverError;
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& failure) {
-        qWarning("a request failed: %s", failure.what());
-    }
-}
-
-// httplib's default, SO_REUSEPORT, would let a second service share a port that is taken.
-void allowQuickRestart(socket_t socket)
-{
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    return {.status = status, .body = status == httpStatus::notFound ? "Not Found" : "Error"};
 }
 
 std::string withoutBrackets(const std::string& host)
@@ -63,81 +55,303 @@ std::string withoutBrackets(const std::string& host)
     return host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
 }
 
+// SO_REUSEADDR only, as SO_REUSEPORT would let a second service share a port that is taken.
+int listeningSocket(const addrinfo& address)
+{
+    const int yes = 1;
+    const int socket = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket >= 0 && setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+        bind(socket, address.ai_addr, address.ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0)
+        return socket;
+    if (socket >= 0)
+        close(socket);
+    return -1;
+}
+
+int listenOn(const std::string& host, int port)
+{
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+    addrinfo* addresses = nullptr;
+    if (getaddrinfo(withoutBrackets(host).c_str(), std::to_string(port).c_str(), &hints, &addresses) != 0)
+        return -1;
+    int socket = -1;
+    for (const addrinfo* address = addresses; address && socket < 0; address = address->ai_next)
+        socket = listeningSocket(*address);
+    freeaddrinfo(addresses);
+    return socket;
+}
+
+int portOf(int socket)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<sockaddr_in&>(address).sin_port);
+}
+
+// Every connection takes two descriptors, and the default limit is often lower than that.
+void allowEnoughFiles()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * connectionLimit + 64));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+std::string_view header(MHD_Connection* connection, const char* name)
+{
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+bool hasTooManyHeaders(MHD_Connection* connection)
+{
+    const size_t size =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)->header_size;
+    return size > largestHeaders || MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr) >
+                                        static_cast<int>(mostHeaderLines);
+}
+
+size_t declaredSizeOf(MHD_Connection* connection)
+{
+    return std::strtoull(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).data(), nullptr, 10);
+}
+
+Visit& visitOf(MHD_Connection* connection)
+{
+    return *static_cast<Visit*>(
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
+void freeBody(void* body)
+{
+    delete static_cast<std::string*>(body);
+}
+
+MHD_Result queue(MHD_Connection* connection, Reply& reply)
+{
+    auto* body = new std::string(std::move(reply.body));
+    MHD_Response* response =
+        MHD_create_response_from_buffer_with_free_callback_cls(body->size(), body->data(), freeBody, body);
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type);
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    if (reply.status == httpStatus::unavailable)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, secondsBeforeRetry);
+    const MHD_Result result = MHD_queue_response(connection, reply.status, response);
+    MHD_destroy_response(response);
+    return result;
+}
+
+// The name of a file under the folder, or nothing when the path names none.
+std::optional<std::string> fileUnder(std::string_view folder, std::string_view path)
+{
+    static const std::regex pattern(fileNamePattern);
+    if (!path.starts_with(folder) || !std::regex_match(path.begin() + folder.size(), path.end(), pattern))
+        return std::nullopt;
+    return std::string(path.substr(folder.size()));
+}
+
 } // namespace
 
-WebServer::WebServer(Archive& archive, ServiceOptions options) : archive(archive), options(std::move(options))
+// One request, from its headers to its reply.
+struct WebServer::Exchange {
+    // A refused body is read to its end, so that the client sees the reply, up to its declared length.
+    bool discard(size_t count)
+    {
+        discarded += count;
+        return discarded <= std::max(largestRequestBody, declaredSize);
+    }
+
+    size_t declaredSize = 0;
+    size_t discarded = 0;
+    std::function<Reply(Exchange&)> work;
+    std::unique_ptr<UploadReceiver> receiver;
+    std::optional<Reply> reply;
+    bool isDispatched = false;
+};
+
+// What the server library calls.
+struct WebServer::Callbacks {
+    static MHD_Result answer(void* server, MHD_Connection* connection, const char* path, const char* method,
+                             const char*, const char* bytes, size_t* count, void** request)
+    {
+        auto& self = *static_cast<WebServer*>(server);
+        const bool isFirstCall = *request == nullptr;
+        if (isFirstCall)
+            *request = self.begin(connection, path, method).release();
+        auto& exchange = *static_cast<Exchange*>(*request);
+        if (isFirstCall && (!exchange.reply || exchange.reply->status != httpStatus::headersTooLarge))
+            return MHD_YES;
+        if (*count == 0)
+            return static_cast<MHD_Result>(self.conclude(connection, exchange));
+        visitOf(connection).bodyArrived(*count);
+        const bool isReadOn =
+            exchange.receiver ? exchange.receiver->receive(bytes, *count) : exchange.discard(*count);
+        *count = 0;
+        return isReadOn ? MHD_YES : MHD_NO;
+    }
+
+    static void end(void*, MHD_Connection*, void** request, MHD_RequestTerminationCode)
+    {
+        delete static_cast<Exchange*>(*request);
+    }
+
+    static void note(void* server, MHD_Connection* connection, void** visit,
+                     MHD_ConnectionNotificationCode code)
+    {
+        auto& self = *static_cast<WebServer*>(server);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED)
+            *visit = self.doorkeeper.admit(connection);
+        else
+            self.doorkeeper.release(static_cast<Visit*>(*visit));
+    }
+};
+
+WebServer::WebServer(Archive& archive, ServiceOptions options)
+    : archive(archive), options(std::move(options)),
+      doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond}, servedPerAddress),
+      uploadRoom(uploadRoomSize), workers(workerCount)
+{}
+
+WebServer::~WebServer()
 {
-    setLimits();
-    addPaths();
-    set_error_handler(Handler(wordFailure));
-    set_exception_handler(reportException);
-    set_default_headers({{"Cache-Control", "no-store"}});
+    if (daemon)
+        MHD_stop_daemon(daemon);
 }
 
 std::string WebServer::open()
 {
-    const std::string host = withoutBrackets(options.host);
-    int port = options.port;
-    if (port == 0)
-        port = bind_to_any_port(host);
-    else if (!bind_to_port(host, port))
-        port = -1;
-
-    // httplib queues only five connections, which a burst of clients overruns.
-    if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
+    allowEnoughFiles();
+    const int socket = listenOn(options.host, options.port);
+    if (socket >= 0) {
+        daemon = MHD_start_daemon(
+            MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+            Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_CONNECTION_LIMIT,
+            connectionLimit, MHD_OPTION_PER_IP_CONNECTION_LIMIT, heldPerAddress,
+            MHD_OPTION_CONNECTION_TIMEOUT, longestSilenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+            connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, this, MHD_OPTION_NOTIFY_CONNECTION,
+            Callbacks::note, this, MHD_OPTION_END);
+    }
+    if (!daemon) {
         throw std::runtime_error("cannot listen on " + options.host + ':' + std::to_string(options.port) +
                                  "; name a free address of this host with --listen");
     }
-    return "http://" + options.host + ':' + std::to_string(port);
+    return "http://" + options.host + ':' + std::to_string(portOf(socket));
 }
 
-void WebServer::setLimits()
+void WebServer::serve()
 {
-    new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
-    set_socket_options(allowQuickRestart);
-    set_tcp_nodelay(true);
-    set_keep_alive_max_count(1);
-    set_keep_alive_timeout(longestSilence.count());
-    set_read_timeout(longestSilence);
-    set_write_timeout(longestSilence);
-    set_payload_max_length(largestRequestBody);
-    set_pre_routing_handler(screenRequest);
+    while (true) {
+        std::this_thread::sleep_for(deadlineCheckInterval);
+        doorkeeper.dropLate();
+    }
 }
 
-void WebServer::addPaths()
+std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection, std::string_view path,
+                                                      std::string_view method)
 {
-    Get(R"(/apps/quiz/Tessavond/question\.json)", [this](const Request&, Response& response) {
-        response.set_content(readCorrectionFeed(options.feed), jsonType);
-    });
-    Get(R"(/apps/quiz/count\.php)", [this](const Request&, Response& response) {
-        response.set_content(archive.newShareCode(), textType);
-    });
-    addUploadPath(bankUploadPath, &Archive::storeBank);
-    addDownloadPath("/apps/quiz/uploadedQuiz/", &Archive::bank);
-    addUploadPath(backupUploadPath, &Archive::storeBackup);
-    addDownloadPath("/apps/quiz/backup/", &Archive::backup);
+    Visit& visit = visitOf(connection);
+    visit.headersArrived();
+    auto exchange = std::make_unique<Exchange>();
+    exchange->work = workFor(path, method);
+    exchange->declaredSize = declaredSizeOf(connection);
+    if (hasTooManyHeaders(connection))
+        exchange->reply = failure(httpStatus::headersTooLarge);
+    else if (!exchange->work)
+        exchange->reply = failure(httpStatus::notFound);
+    else if (method == "POST" && exchange->declaredSize > largestRequestBody)
+        exchange->reply = failure(httpStatus::contentTooLarge);
+    else if (method == "POST")
+        exchange->receiver = receiverFor(connection, visit);
+    else if (visit.isCrowded())
+        exchange->reply = failure(httpStatus::unavailable);
+    return exchange;
 }
 
-void WebServer::addUploadPath(const std::string& path, Store store)
+std::function<Reply(WebServer::Exchange&)> WebServer::workFor(std::string_view path, std::string_view method)
 {
-    Post(path, [this, store](const Request& request, Response& response, const httplib::ContentReader& body) {
-        const Upload upload = receiveUpload(request, body, options.customerHeader);
-        if (upload.refusal) {
-            response.status = upload.refusal;
-            return;
+    using Store = void (Archive::*)(std::string_view, std::string_view);
+    using Fetch = std::optional<std::string> (Archive::*)(std::string_view);
+    const auto upload = [this](Store store) {
+        return [this, store](Exchange& exchange) {
+            Upload& upload = exchange.receiver->finish();
+            if (!isJsonContainer(upload.content))
+                return failure(httpStatus::badRequest);
+            std::invoke(store, archive, upload.name, upload.content);
+            return Reply{.body = "OK"};
+        };
+    };
+    const auto download = [this](Fetch fetch, std::string name) {
+        return [this, fetch, name = std::move(name)](Exchange&) {
+            auto content = std::invoke(fetch, archive, name);
+            return content ? Reply{.body = std::move(*content), .type = jsonType}
+                           : failure(httpStatus::notFound);
+        };
+    };
+    if (method == "POST") {
+        if (path == bankUploadPath)
+            return upload(&Archive::storeBank);
+        if (path == backupUploadPath)
+            return upload(&Archive::storeBackup);
+        return {};
+    }
+    if (method != "GET")
+        return {};
+    if (path == feedPath)
+        return
+            [this](Exchange&) { return Reply{.body = readCorrectionFeed(options.feed), .type = jsonType}; };
+    if (path == codePath)
+        return [this](Exchange&) { return Reply{.body = archive.newShareCode()}; };
+    if (auto name = fileUnder(bankFolder, path))
+        return download(&Archive::bank, std::move(*name));
+    if (auto name = fileUnder(backupFolder, path))
+        return download(&Archive::backup, std::move(*name));
+    return {};
+}
+
+std::unique_ptr<UploadReceiver> WebServer::receiverFor(MHD_Connection* connection, Visit& visit)
+{
+    int refusal = 0;
+    if (visit.isCrowded())
+        refusal = httpStatus::unavailable;
+    else if (header(connection, "Customer-Header") != options.customerHeader)
+        refusal = httpStatus::forbidden;
+    return std::make_unique<UploadReceiver>(connection, uploadRoom, refusal);
+}
+
+int WebServer::conclude(MHD_Connection* connection, Exchange& exchange)
+{
+    if (!exchange.reply && !exchange.isDispatched) {
+        visitOf(connection).requestArrived();
+        dispatch(connection, exchange);
+    }
+    if (!exchange.reply)
+        return MHD_YES;
+    visitOf(connection).requestArrived();
+    doorkeeper.dismiss(visitOf(connection));
+    return queue(connection, *exchange.reply);
+}
+
+void WebServer::dispatch(MHD_Connection* connection, Exchange& exchange)
+{
+    if (const int refusal = exchange.receiver ? exchange.receiver->finish().refusal : 0) {
+        exchange.reply = failure(refusal);
+        return;
+    }
+    exchange.isDispatched = true;
+    MHD_suspend_connection(connection);
+    workers.post([&exchange, connection] {
+        try {
+            exchange.reply = exchange.work(exchange);
+        } catch (const Overloaded&) {
+            exchange.reply = failure(httpStatus::unavailable);
+        } catch (const std::exception& failure) {
+            qWarning("a request failed: %s", failure.what());
+            exchange.reply = vellinor::failure(httpStatus::serverError);
         }
-        std::invoke(store, archive, upload.name, upload.content);
-        response.set_content("OK", textType);
-    });
-}
-
-void WebServer::addDownloadPath(const std::string& folder, Fetch fetch)
-{
-    Get(folder + '(' + fileNamePattern + ')', [this, fetch](const Request& request, Response& response) {
-        if (const auto content = std::invoke(fetch, archive, request.matches.str(1)))
-            response.set_content(*content, jsonType);
-        else
-            response.status = httpStatus::notFound;
+        MHD_resume_connection(connection);
     });
 }
 

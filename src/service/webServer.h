@@ -2,33 +2,53 @@
 #pragma once
 
 #include "service/archive.h"
+#include "service/doorkeeper.h"
 #include "service/serviceOptions.h"
+#include "service/upload.h"
+#include "service/workers.h"
 
-#include <httplib.h>
+#include <functional>
+
+struct MHD_Daemon;
 
 namespace vellinor {
 
-class WebServer : private httplib::Server {
+struct Reply {
+    int status = 200;
+    std::string body;
+    const char* type = "text/plain";
+};
+
+class WebServer {
 public:
     WebServer(Archive& archive, ServiceOptions options);
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
+    ~WebServer();
 
-    // Starts to queue connections and gives the base address. Throws std::runtime_error if it cannot.
+    // Starts to serve connections and gives the base address. Throws std::runtime_error if it cannot.
     std::string open();
 
-    // Returns only when connections can no longer be accepted.
-    void serve() { listen_after_bind(); }
+    // Drops the connections that are late with their requests. Never returns.
+    [[noreturn]] void serve();
+
+    struct Exchange;
+    struct Callbacks;
 
 private:
-    using Store = void (Archive::*)(std::string_view, std::string_view);
-    using Fetch = std::optional<std::string> (Archive::*)(std::string_view);
-
-    void setLimits();
-    void addPaths();
-    void addUploadPath(const std::string& path, Store store);
-    void addDownloadPath(const std::string& folder, Fetch fetch);
+    std::unique_ptr<Exchange> begin(MHD_Connection* connection, std::string_view path,
+                                    std::string_view method);
+    std::function<Reply(Exchange&)> workFor(std::string_view path, std::string_view method);
+    std::unique_ptr<UploadReceiver> receiverFor(MHD_Connection* connection, Visit& visit);
+    int conclude(MHD_Connection* connection, Exchange& exchange);
+    void dispatch(MHD_Connection* connection, Exchange& exchange);
 
     Archive& archive;
     ServiceOptions options;
+    Doorkeeper doorkeeper;
+    UploadRoom uploadRoom;
+    Workers workers;
+    MHD_Daemon* daemon = nullptr;
 };
 
 } // namespace vellinor

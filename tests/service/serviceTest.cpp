@@ -2,11 +2,13 @@
 #include "support/serviceProcess.h"
 #include "support/testing.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QUrl>
 #include <httplib.h>
 
 #include <latch>
+#include <poll.h>
 
 namespace vellinor {
 namespace {
@@ -112,9 +114,35 @@ struct ServiceTest : Test {
         return connection;
     }
 
+    // All that comes back on the connection until the service closes it.
+    static std::string readToEnd(int connection)
+    {
+        std::string reply;
+        std::array<char, 4096> bytes{};
+        for (ssize_t count; (count = recv(connection, bytes.data(), bytes.size(), 0)) > 0;)
+            reply.append(bytes.data(), count);
+        close(connection);
+        return reply;
+    }
+
     ServiceProcess service;
     const std::string address = service.url().toStdString();
 };
+
+std::string sha256Of(const std::string& text)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+// Whether the peer has closed the connection, without waiting for it.
+bool isClosed(int connection)
+{
+    char byte = 0;
+    const ssize_t count = recv(connection, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
 
 TEST_F(ServiceTest, FilesComeBackByteForByteAndALaterUploadReplacesThem)
 {
@@ -299,6 +327,81 @@ TEST_F(ServiceTest, ABadStartGetsOneLineThatSaysWhatToMend)
         EXPECT_THAT(process.readAllStandardError().toStdString(),
                     AllOf(HasSubstr(hint), MatchesRegex("[^\n]+\n")));
     }
+}
+
+TEST_F(ServiceTest, HeadersPastTheirLimitAreAnswered431AndClosed)
+{
+    const auto lines = [](int count, size_t size) {
+        std::string headers;
+        for (int line = 0; line < count; ++line)
+            headers += "X-" + std::to_string(line) + ": " + std::string(size, 'a') + "\r\n";
+        return "GET " + feedPath + " HTTP/1.1\r\nHost: a\r\n" + headers + "\r\n";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {lines(98, 10), "HTTP/1.1 200 "},
+        {lines(101, 10), "HTTP/1.1 431 "},
+        {lines(1, 17 * 1024), "HTTP/1.1 431 "},
+    };
+    for (const auto& [request, status] : cases)
+        EXPECT_THAT(readToEnd(connectAndSend(request)), StartsWith(status)) << request.size();
+}
+
+TEST_F(ServiceTest, AnAddressWithTooManyConnectionsIsToldToComeBack)
+{
+    std::vector<int> idle;
+    for (int count = 0; count < 64; ++count)
+        idle.push_back(connectAndSend(""));
+    const auto crowded = client().Get(feedPath);
+    ASSERT_TRUE(crowded);
+    EXPECT_EQ(Reply(crowded->status, crowded->body), Reply(503, "Error"));
+    EXPECT_EQ(crowded->get_header_value("Retry-After"), "10");
+    for (const int connection : idle)
+        close(connection);
+    EXPECT_EQ(get(feedPath), Reply(200, "{}"));
+}
+
+struct QuickDeadlineServiceTest : ServiceTest {
+    QuickDeadlineServiceTest() : ServiceTest({}, {"--deadline", "1"}) {}
+};
+
+TEST_F(QuickDeadlineServiceTest, AClientThatTricklesItsRequestIsDroppedAfterTheDeadline)
+{
+    const std::string upload = "POST " + sharePath + " HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
+                               "Content-Type: " + formType + "\r\nContent-Length: 1000\r\n\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"GET " + feedPath + " HTTP/1.1\r\n", "X: y\r\n"},
+        {upload, " "},
+    };
+    for (const auto& [start, trickle] : cases) {
+        const int connection = connectAndSend(start);
+        const auto began = std::chrono::steady_clock::now();
+        // Well inside the five seconds of silence that drop any connection.
+        while (!isClosed(connection) && std::chrono::steady_clock::now() - began < std::chrono::seconds(4)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            send(connection, trickle.data(), trickle.size(), MSG_NOSIGNAL);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3)) << start;
+        close(connection);
+    }
+    EXPECT_EQ(get(feedPath), Reply(200, "{}"));
+}
+
+TEST_F(ServiceTest, ABackupStoredUnderTheOldDigestIsRestoredAndThenKeptUnderTheNewOne)
+{
+    const std::string oldDigest = sha256Of("K7M2XQ9ABC.json");
+    runSql(
+        ("INSERT INTO backups VALUES ('" + oldDigest + "', strftime('%s', 'now'), '{\"old\":1}')").c_str());
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
+    EXPECT_NE(runSql("SELECT digest FROM backups"), oldDigest);
+
+    ASSERT_EQ(upload(backUpPath, "K7M2XQ9ABC.json", "{}"), stored);
+    ASSERT_EQ(upload(backUpPath, "M3N4P5Q6RS.json", "{}"), stored);
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, "{}"));
+    EXPECT_EQ(runSql("SELECT count(*) FROM backups"), "2");
+    EXPECT_EQ(
+        runSql(("SELECT count(*) FROM backups WHERE digest = '" + sha256Of("M3N4P5Q6RS.json") + "'").c_str()),
+        "0");
 }
 
 struct PublishersServiceTest : ServiceTest {

@@ -1,0 +1,106 @@
+#include "service/doorkeeper.h"
+
+#include <microhttpd.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vellinor {
+namespace {
+
+// The bytes of the peer's address, without its port.
+std::string addressOf(MHD_Connection* connection)
+{
+    const sockaddr* peer =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    if (peer->sa_family == AF_INET6) {
+        const auto& address = reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
+        return {reinterpret_cast<const char*>(&address), sizeof address};
+    }
+    const auto& address = reinterpret_cast<const sockaddr_in*>(peer)->sin_addr;
+    return {reinterpret_cast<const char*>(&address), sizeof address};
+}
+
+} // namespace
+
+Visit::Visit(int socket, std::string address, bool isCrowded, const RequestDeadline& deadline)
+    : socket(socket), from(std::move(address)), crowded(isCrowded), limits(deadline)
+{
+    setDeadline(Clock::now() + limits.forHeaders);
+}
+
+Visit::~Visit()
+{
+    close(socket);
+}
+
+void Visit::headersArrived()
+{
+    bodyStart = Clock::now();
+    setDeadline(bodyStart + limits.graceForBody);
+}
+
+void Visit::bodyArrived(size_t count)
+{
+    bodySize += count;
+    const auto allowance = std::chrono::milliseconds(bodySize * 1000 / limits.leastBodyBytesPerSecond);
+    setDeadline(bodyStart + limits.graceForBody + allowance);
+}
+
+void Visit::requestArrived()
+{
+    setDeadline(Clock::time_point::max());
+}
+
+void Visit::dropIfLate(Clock::time_point now)
+{
+    if (!isDropped && now.time_since_epoch().count() > deadline) {
+        shutdown(socket, SHUT_RDWR);
+        isDropped = true;
+    }
+}
+
+Doorkeeper::Doorkeeper(RequestDeadline deadline, int servedPerAddress)
+    : deadline(deadline), servedPerAddress(servedPerAddress)
+{}
+
+Visit* Doorkeeper::admit(MHD_Connection* connection)
+{
+    const int socket =
+        dup(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+    std::string address = addressOf(connection);
+    const std::scoped_lock lock(turn);
+    const bool isCrowded = ++countByAddress[address] > servedPerAddress;
+    return *visits.insert(new Visit(socket, std::move(address), isCrowded, deadline)).first;
+}
+
+void Doorkeeper::dismiss(Visit& visit)
+{
+    const std::scoped_lock lock(turn);
+    uncount(visit);
+}
+
+void Doorkeeper::release(Visit* visit)
+{
+    const std::scoped_lock lock(turn);
+    uncount(*visit);
+    visits.erase(visit);
+    delete visit;
+}
+
+void Doorkeeper::uncount(Visit& visit)
+{
+    if (visit.isCounted && --countByAddress[visit.address()] == 0)
+        countByAddress.erase(visit.address());
+    visit.isCounted = false;
+}
+
+void Doorkeeper::dropLate()
+{
+    const auto now = Visit::Clock::now();
+    const std::scoped_lock lock(turn);
+    for (Visit* visit : visits)
+        visit->dropIfLate(now);
+}
+
+} // namespace vellinor

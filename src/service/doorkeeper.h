@@ -1,0 +1,80 @@
+// Who is connected, from where, and by when each connection must have sent its request.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+struct MHD_Connection;
+
+namespace vellinor {
+
+struct RequestDeadline {
+    std::chrono::seconds forHeaders;
+    std::chrono::seconds graceForBody; // after the headers, before the least rate counts
+    size_t leastBodyBytesPerSecond;
+};
+
+// One connection. Only the thread that serves it calls its functions; the doorkeeper reads its deadline.
+class Visit {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Visit(int socket, std::string address, bool isCrowded, const RequestDeadline& deadline);
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+    ~Visit();
+
+    // Whether its address had more connections than are served at once when it came.
+    bool isCrowded() const { return crowded; }
+
+    void headersArrived();
+    void bodyArrived(size_t count);
+    void requestArrived(); // What follows is the service's to do, so no deadline holds any more.
+
+    // Ends the connection if its deadline has passed, once; the thread that serves it then sees it closed.
+    void dropIfLate(Clock::time_point now);
+
+    const std::string& address() const { return from; }
+    bool isCounted = true;
+
+private:
+    void setDeadline(Clock::time_point time) { deadline = time.time_since_epoch().count(); }
+
+    int socket; // a copy of the connection's, so that it can never name another connection's
+    std::string from;
+    bool crowded;
+    const RequestDeadline& limits;
+    Clock::time_point bodyStart;
+    size_t bodySize = 0;
+    std::atomic<Clock::rep> deadline;
+    bool isDropped = false;
+};
+
+class Doorkeeper {
+public:
+    Doorkeeper(RequestDeadline deadline, int servedPerAddress);
+
+    Visit* admit(MHD_Connection* connection);
+
+    // Once it has its reply, a connection no longer counts against its address, though it may linger.
+    void dismiss(Visit& visit);
+    void release(Visit* visit);
+
+    // Drops the connections whose request is late.
+    void dropLate();
+
+private:
+    void uncount(Visit& visit);
+
+    RequestDeadline deadline;
+    int servedPerAddress;
+    std::mutex turn;
+    std::map<std::string, int> countByAddress;
+    std::set<Visit*> visits;
+};
+
+} // namespace vellinor
