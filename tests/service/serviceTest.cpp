@@ -157,6 +157,19 @@ TEST_F(ServiceTest, FilesComeBackByteForByteAndALaterUploadReplacesThem)
     }
 }
 
+TEST_F(ServiceTest, AnyJsonObjectOrArrayIsTaken)
+{
+    const std::string contents[] = {
+        "{}",
+        " [ ] ",
+        std::string(1024, '[') + std::string(1024, ']'),
+        R"({"a": [0, -0.5E-3, 1e+5, 12, true, false, null, {"": "\u00e9\"\\\/\b\f\n\r\t"}], "a": {}})",
+        "[\"股骨\xf0\x9f\x98\x80\x7f\"]\r\n\t",
+    };
+    for (const std::string& content : contents)
+        EXPECT_EQ(upload(sharePath, "1.json", content), stored) << content;
+}
+
 TEST_F(ServiceTest, ARefusedUploadLeavesTheStoredFile)
 {
     ASSERT_EQ(upload(sharePath, "1.json", "[1]"), stored);
@@ -164,6 +177,16 @@ TEST_F(ServiceTest, ARefusedUploadLeavesTheStoredFile)
         {"not JSON", form(part("1.json", "[2"))},
         {"not UTF-8", form(part("1.json", "[\"\xff\"]"))},
         {"too deep", form(part("1.json", std::string(100'000, '[')))},
+        {"too deep but closed", form(part("1.json", std::string(1025, '[') + std::string(1025, ']')))},
+        {"a lone number", form(part("1.json", "1"))},
+        {"more after the end", form(part("1.json", "[2] [2]"))},
+        {"a leading zero", form(part("1.json", "[02]"))},
+        {"a bare key", form(part("1.json", "{a: 2}"))},
+        {"a trailing comma", form(part("1.json", "[2,]"))},
+        {"a line break in a string", form(part("1.json", "[\"a\nb\"]"))},
+        {"an overlong encoding", form(part("1.json", "[\"\xc0\xaf\"]"))},
+        {"an encoded surrogate", form(part("1.json", "[\"\xed\xa0\x80\"]"))},
+        {"a cut encoding", form(part("1.json", "[\"\xe6\x96\"]"))},
         {"empty file", form(part("1.json", ""))},
         {"a path", form(part("../1.json", "[2]"))},
         {"another ending", form(part("1.json.php", "[2]"))},
