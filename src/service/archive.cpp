@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::chrono::seconds backupLifetime = std::chrono::days(180);
 constexpr int drawsPerCode = 1000;
-
-// Each digest takes about 20 ms and 19 MiB; a request that waits longer than a second for its turn is
-// refused, so that a flood of restores neither piles up nor takes the memory.
-constexpr int digestsAtOnce = 4;
-constexpr std::chrono::seconds longestWaitForDigest(1);
 constexpr uint32_t digestPasses = 2;
 constexpr uint32_t digestKibibytes = 19 * 1024;
 constexpr int saltBytes = 16;
@@ -48,12 +43,6 @@ std::string slowDigestOf(std::string_view name, const std::string& salt)
     return QByteArray(reinterpret_cast<const char*>(digest.data()), digest.size()).toHex().toStdString();
 }
 
-// Gives back a turn of the digests when the digest is done or has failed.
-struct DigestTurn {
-    std::counting_semaphore<>& turns;
-    ~DigestTurn() { turns.release(); }
-};
-
 std::string newSalt()
 {
     QByteArray bytes(saltBytes, Qt::Uninitialized);
@@ -63,8 +52,7 @@ std::string newSalt()
 
 } // namespace
 
-Archive::Archive(const std::string& directory)
-    : database(directory + "/service.db"), digestTurns(digestsAtOnce)
+Archive::Archive(const std::string& directory) : database(directory + "/service.db")
 {
     database.run("CREATE TABLE IF NOT EXISTS codes (code INTEGER PRIMARY KEY)");
     database.run("CREATE TABLE IF NOT EXISTS banks (name TEXT PRIMARY KEY, content TEXT NOT NULL)");
@@ -97,14 +85,14 @@ std::optional<std::string> Archive::bank(std::string_view name)
 
 void Archive::storeBackup(std::string_view name, std::string_view content)
 {
-    database.run("REPLACE INTO backups VALUES (?, ?, ?)", {digestOf(name), now(), content});
+    database.run("REPLACE INTO backups VALUES (?, ?, ?)", {slowDigestOf(name, salt()), now(), content});
     database.run("DELETE FROM backups WHERE digest = ?", {fastDigestOf(name)});
 }
 
 std::optional<std::string> Archive::backup(std::string_view name)
 {
     constexpr auto find = "SELECT content FROM backups WHERE digest = ? AND uploaded >= ?";
-    const std::string digest = digestOf(name);
+    const std::string digest = slowDigestOf(name, salt());
     if (auto content = database.run(find, {digest, oldestLiveUpload()}))
         return content;
     auto content = database.run(find, {fastDigestOf(name), oldestLiveUpload()});
@@ -124,14 +112,6 @@ void Archive::deleteExpiredBackups()
     database.run("DELETE FROM backups WHERE uploaded < ?", {oldestLiveUpload()});
     // Until the log is folded in, the files still hold what was deleted.
     database.run("PRAGMA wal_checkpoint(TRUNCATE)");
-}
-
-std::string Archive::digestOf(std::string_view name)
-{
-    if (!digestTurns.try_acquire_for(longestWaitForDigest))
-        throw Overloaded();
-    const DigestTurn turn{digestTurns};
-    return slowDigestOf(name, salt());
 }
 
 // Made when the first backup needs it, so that the service starts without writing.

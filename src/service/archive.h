@@ -3,15 +3,7 @@
 
 #include "service/database.h"
 
-#include <semaphore>
-#include <stdexcept>
-
 namespace vellinor {
-
-// Thrown when too many requests want a backup's digest at once; the client is to try again later.
-struct Overloaded : std::runtime_error {
-    Overloaded() : std::runtime_error("too many backups are looked up at once") {}
-};
 
 // Safe for any number of threads. Failures throw std::runtime_error.
 class Archive {
@@ -25,19 +17,18 @@ public:
     void storeBank(std::string_view name, std::string_view content);
     std::optional<std::string> bank(std::string_view name);
 
-    // A backup's name is its owner's password, so only a slow, salted digest of it is kept.
+    // A backup's name is its owner's password, so only a slow, salted digest of it is kept. Each digest
+    // takes some 30 ms of a processor and 19 MiB, so the caller decides how many may be made at once.
     void storeBackup(std::string_view name, std::string_view content);
     std::optional<std::string> backup(std::string_view name);
     void deleteExpiredBackups();
 
 private:
-    std::string digestOf(std::string_view name);
     const std::string& salt();
 
     Database database;
     std::mutex saltTurn;
     std::string saltText;
-    std::counting_semaphore<> digestTurns;
 };
 
 } // namespace vellinor

@@ -6,12 +6,14 @@
 #include <QDir>
 
 #include <iostream>
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace vellinor {
 namespace {
 
 constexpr std::chrono::hours sweepInterval(1);
+constexpr int mappedFromBytes = 256 * 1024;
 
 Archive openArchive(const QString& directory)
 {
@@ -64,6 +66,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("vellinor-service");
     QCoreApplication::setApplicationVersion(VELLINOR_VERSION);
     umask(S_IRWXG | S_IRWXO); // Backups hold private notes.
+    // Buffers of uploads are mapped apart and given back as soon as they are freed: left to itself, the
+    // allocator keeps them for later, and many uploads of 8 MiB grew it past a gibibyte.
+    mallopt(M_MMAP_THRESHOLD, vellinor::mappedFromBytes);
     try {
         vellinor::serve(vellinor::readServiceOptions(QCoreApplication::arguments()));
     } catch (const std::exception& failure) {

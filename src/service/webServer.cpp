@@ -44,6 +44,11 @@ constexpr auto secondsBeforeRetry = "10";
 
 constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr int workerCount = 8;
+constexpr size_t mostWaitingJobs = connectionLimit;
+
+// A flood of restores is answered 503 rather than queued, and takes no more memory than this.
+constexpr int backupWorkerCount = 4;
+constexpr size_t mostWaitingBackups = 32;
 
 Reply failure(int status)
 {
@@ -169,6 +174,7 @@ struct WebServer::Exchange {
     std::function<Reply(Exchange&)> work;
     std::unique_ptr<UploadReceiver> receiver;
     std::optional<Reply> reply;
+    bool isOfBackup = false;
     bool isDispatched = false;
 };
 
@@ -212,7 +218,8 @@ struct WebServer::Callbacks {
 WebServer::WebServer(Archive& archive, ServiceOptions options)
     : archive(archive), options(std::move(options)),
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond}, servedPerAddress),
-      uploadRoom(uploadRoomSize), workers(workerCount)
+      uploadRoom(uploadRoomSize), workers(workerCount, mostWaitingJobs),
+      backupWorkers(backupWorkerCount, mostWaitingBackups)
 {}
 
 WebServer::~WebServer()
@@ -257,6 +264,7 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
     auto exchange = std::make_unique<Exchange>();
     exchange->work = workFor(path, method);
     exchange->declaredSize = declaredSizeOf(connection);
+    exchange->isOfBackup = path == backupUploadPath || path.starts_with(backupFolder);
     if (hasTooManyHeaders(connection))
         exchange->reply = failure(httpStatus::headersTooLarge);
     else if (!exchange->work)
@@ -340,19 +348,20 @@ void WebServer::dispatch(MHD_Connection* connection, Exchange& exchange)
         exchange.reply = failure(refusal);
         return;
     }
-    exchange.isDispatched = true;
-    MHD_suspend_connection(connection);
-    workers.post([&exchange, connection] {
+    const auto job = [&exchange, connection] {
         try {
             exchange.reply = exchange.work(exchange);
-        } catch (const Overloaded&) {
-            exchange.reply = failure(httpStatus::unavailable);
         } catch (const std::exception& failure) {
             qWarning("a request failed: %s", failure.what());
             exchange.reply = vellinor::failure(httpStatus::serverError);
         }
         MHD_resume_connection(connection);
-    });
+    };
+    // Suspended before the job can start, as the job resumes it.
+    const auto suspend = [connection] { MHD_suspend_connection(connection); };
+    exchange.isDispatched = (exchange.isOfBackup ? backupWorkers : workers).post(job, suspend);
+    if (!exchange.isDispatched)
+        exchange.reply = failure(httpStatus::unavailable);
 }
 
 } // namespace vellinor

@@ -48,6 +48,8 @@ private:
     Doorkeeper doorkeeper;
     UploadRoom uploadRoom;
     Workers workers;
+    Workers backupWorkers; // which make the slow digests of backup ids, and no more at once
+
     MHD_Daemon* daemon = nullptr;
 };
 

@@ -2,19 +2,23 @@
 
 namespace vellinor {
 
-Workers::Workers(int count)
+Workers::Workers(int count, size_t mostWaiting) : mostWaiting(mostWaiting)
 {
     for (int thread = 0; thread < count; ++thread)
         threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
-void Workers::post(std::function<void()> job)
+bool Workers::post(std::function<void()> job, const std::function<void()>& whenTaken)
 {
     {
         const std::scoped_lock lock(turn);
+        if (jobs.size() >= mostWaiting)
+            return false;
+        whenTaken();
         jobs.push_back(std::move(job));
     }
     arrival.notify_one();
+    return true;
 }
 
 void Workers::work(const std::stop_token& stop)

@@ -12,14 +12,17 @@ namespace vellinor {
 
 class Workers {
 public:
-    explicit Workers(int count);
+    // No more than mostWaiting jobs wait for a thread.
+    Workers(int count, size_t mostWaiting);
 
-    // Runs the job on one of the threads, in turn with the others given before it.
-    void post(std::function<void()> job);
+    // Runs the job on one of the threads, in turn with the others given before it; once it is taken, and
+    // before it can start, calls whenTaken. False, and the job dropped, when too many wait already.
+    bool post(std::function<void()> job, const std::function<void()>& whenTaken);
 
 private:
     void work(const std::stop_token& stop);
 
+    size_t mostWaiting;
     std::mutex turn;
     std::condition_variable_any arrival;
     std::deque<std::function<void()>> jobs;

@@ -1,4 +1,5 @@
 #include "service/database.h"
+#include "support/servicePaths.h"
 #include "support/serviceProcess.h"
 #include "support/testing.h"
 
@@ -13,12 +14,12 @@
 namespace vellinor {
 namespace {
 
-const std::string feedPath = "/apps/quiz/Tessavond/question.json";
-const std::string codePath = "/apps/quiz/count.php";
-const std::string sharePath = "/apps/quiz/uploadQuiz.php";
-const std::string bankFolder = "/apps/quiz/uploadedQuiz/";
-const std::string backUpPath = "/apps/quiz/uploadData.php";
-const std::string backupFolder = "/apps/quiz/backup/";
+const std::string& feedPath = servicePaths::feed;
+const std::string& codePath = servicePaths::code;
+const std::string& sharePath = servicePaths::bankUpload;
+const std::string& bankFolder = servicePaths::bankFolder;
+const std::string& backUpPath = servicePaths::backupUpload;
+const std::string& backupFolder = servicePaths::backupFolder;
 const std::string formType = "multipart/form-data; boundary=cut";
 constexpr size_t limit = size_t{8} << 20;
 

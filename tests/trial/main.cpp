@@ -1,0 +1,46 @@
+// The trials of the service against hostile clients; see scripts/trial-service.
+//     trial-service [--small-disk DIR] [TRIAL...]    DIR: on a small file system of its own, which the trial
+//                                                   fills; TRIAL: the names of the trials to run, or all
+#include "trial/trials.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+using namespace vellinor::trial;
+
+namespace {
+
+// Each trial on a service of its own, so that its peak memory is its own.
+void runInScratch(void (*trial)(const QString&))
+{
+    const QTemporaryDir scratch;
+    trial(scratch.filePath("data"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    const QStringList arguments = QCoreApplication::arguments();
+    const std::pair<QString, void (*)(const QString&)> trials[] = {
+        {"mixed", mixedLoadWithKills}, {"slow-headers", slowHeaders}, {"slow-bodies", slowBodies},
+        {"header-flood", headerFlood}, {"uploads", manyLargeUploads}, {"crowd", crowdedAddress},
+        {"restores", restores},
+    };
+    const qsizetype smallDisk = arguments.indexOf("--small-disk");
+    const bool hasSmallDisk = smallDisk > 0 && smallDisk + 1 < arguments.size();
+    const QStringList chosen = arguments.mid(hasSmallDisk ? 3 : 1);
+    printHeading();
+    for (const auto& [name, trial] : trials) {
+        if (chosen.isEmpty() || chosen.contains(name))
+            runInScratch(trial);
+    }
+    if (hasSmallDisk && (chosen.isEmpty() || chosen.contains("full-disk")))
+        fullDisk(arguments.at(smallDisk + 1));
+    else if (!hasSmallDisk)
+        std::printf("kill -9 with the data disk full: skipped, for want of --small-disk\n");
+}

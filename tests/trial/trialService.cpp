@@ -1,0 +1,49 @@
+#include "trial/trialService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/prctl.h>
+
+namespace vellinor::trial {
+
+TrialService::TrialService(QString dataDirectory) : data(std::move(dataDirectory))
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    if (!start())
+        throw std::runtime_error("the service did not start: " + standardError().toStdString());
+}
+
+void TrialService::kill()
+{
+    process.kill();
+    process.waitForFinished();
+}
+
+bool TrialService::start()
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/vellinor-service";
+    process.start(program, {"--data", data, "--listen", "127.0.0.1:" + QString::number(listeningPort)});
+    while (!process.canReadLine() && process.waitForReadyRead()) {
+    }
+    const QString line = QString::fromUtf8(process.readLine()).trimmed();
+    if (!line.startsWith("listening on "))
+        return false;
+    listeningPort = QUrl(line.sliced(13)).port();
+    return true;
+}
+
+double TrialService::statusField(const char* name) const
+{
+    QFile status(QString("/proc/%1/status").arg(process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray all = status.readAll();
+    const qsizetype at = all.indexOf(QByteArray(name) + ':');
+    return at < 0 ? 0 : std::atof(all.constData() + at + std::strlen(name) + 1) / 1024;
+}
+
+} // namespace vellinor::trial

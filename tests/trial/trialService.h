@@ -1,0 +1,36 @@
+// The optimised service as the trials start, kill and watch it.
+#pragma once
+
+#include <QProcess>
+
+namespace vellinor::trial {
+
+class TrialService {
+public:
+    // Starts it on the data directory, at a free port of 127.0.0.1. Throws if it does not start.
+    explicit TrialService(QString dataDirectory);
+    ~TrialService() { kill(); }
+
+    int port() const { return listeningPort; }
+
+    // Without warning, as a crash or a power cut would.
+    void kill();
+
+    // On the same data and port. False when it did not start; standardError() says why.
+    bool start();
+
+    // Resident memory now and at its peak, in MiB.
+    double residentMebibytes() const { return statusField("VmRSS"); }
+    double peakMebibytes() const { return statusField("VmHWM"); }
+
+    QString standardError() { return QString::fromUtf8(process.readAllStandardError()); }
+
+private:
+    double statusField(const char* name) const;
+
+    QString data;
+    QProcess process;
+    int listeningPort = 0;
+};
+
+} // namespace vellinor::trial

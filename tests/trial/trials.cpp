@@ -1,0 +1,503 @@
+#include "trial/trials.h"
+
+#include "service/database.h"
+#include "support/servicePaths.h"
+#include "trial/loadClient.h"
+#include "trial/report.h"
+#include "trial/trialService.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <latch>
+#include <poll.h>
+#include <random>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vellinor::trial {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string& feedPath = servicePaths::feed;
+const std::string& codePath = servicePaths::code;
+const std::string& bankUploadPath = servicePaths::bankUpload;
+const std::string& backupUploadPath = servicePaths::backupUpload;
+const std::string& bankFolder = servicePaths::bankFolder;
+const std::string& backupFolder = servicePaths::backupFolder;
+const std::string honest = loopbackAddress(0);
+
+constexpr int honestClients = 64;
+constexpr int slowClients = 500;
+constexpr auto slowClientInterval = 4s;
+
+// Sleeps, or less when a stop is asked for.
+bool pause(const std::stop_token& stop, std::chrono::milliseconds time)
+{
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    return !std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
+}
+
+std::string backupId(std::mt19937& random)
+{
+    static constexpr std::string_view symbols = "ABCDEFGHIJKLMNPQRSTUVWXY123456789";
+    std::string id;
+    for (int symbol = 0; symbol < 10; ++symbol)
+        id += symbols[random() % symbols.size()];
+    return id + ".json";
+}
+
+// A bank of about the given size, as the app would share it.
+std::string bankOfSize(size_t size, int seed = 0)
+{
+    std::string bank = "[";
+    while (bank.size() + 100 < size)
+        bank +=
+            R"({"Q":"股骨頭的血液供應主要來自哪一條動脈？","A":"甲","N":)" + std::to_string(seed++) + "},";
+    bank += R"({"Q":"end"}])";
+    return bank + std::string(size > bank.size() ? size - bank.size() : 0, ' ');
+}
+
+// Whether the service closes the connection before the time is up.
+bool isClosedWithin(int connection, std::chrono::milliseconds time)
+{
+    pollfd watch{.fd = connection, .events = POLLIN | POLLRDHUP};
+    return poll(&watch, 1, static_cast<int>(time.count())) != 0;
+}
+
+QString mib(double value)
+{
+    return QString::asprintf("%.0f MiB", value);
+}
+
+QString ms(double seconds)
+{
+    return QString::asprintf("%.0f ms", seconds * 1000);
+}
+
+// Honest clients from 127.0.0.1 that read the feed, draw codes and fetch a bank, timing every reply.
+struct HonestLoad {
+    HonestLoad(int port, const std::string& bankName)
+    {
+        for (int client = 0; client < honestClients; ++client) {
+            threads.emplace_back([this, port, bankName, client](const std::stop_token& stop) {
+                const std::string requests[] = {getRequest(feedPath), getRequest(codePath),
+                                                getRequest(bankFolder + bankName)};
+                for (int turn = client; !stop.stop_requested(); ++turn) {
+                    const Answer answer = ask(honest, port, {requests[turn % 3]});
+                    times.add(answer.seconds);
+                    failed += answer.status == 200 ? 0 : 1;
+                    pause(stop, 50ms);
+                }
+            });
+        }
+    }
+
+    Samples times;
+    std::atomic<int> failed = 0;
+    std::vector<std::jthread> threads; // last, so that they stop first
+};
+
+void printHonest(const QString& what, HonestLoad& load)
+{
+    load.threads.clear();
+    printRow(what,
+             QString("%1 answered, slowest %2, %3 failed")
+                 .arg(load.times.size())
+                 .arg(ms(load.times.largest()))
+                 .arg(load.failed.load()),
+             "all within 2 s, none failed", load.times.largest() <= 2 && load.failed == 0);
+}
+
+// 500 clients from addresses of their own that each send the start, then one byte every 4 s, and come
+// back as soon as they are dropped.
+void slowClientsAgainstHonestOnes(const QString& scratch, const QString& what, const std::string& start,
+                                  const std::string& trickle)
+{
+    TrialService service(scratch);
+    const std::string bank = bankOfSize(20'000);
+    upload(honest, service.port(), bankUploadPath, "1.json", bank);
+    Samples lifetimes;
+    std::vector<std::jthread> slow;
+    for (int client = 1; client <= slowClients; ++client) {
+        slow.emplace_back([&, client](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const auto connected = std::chrono::steady_clock::now();
+                const int connection = connectFrom(loopbackAddress(client), service.port());
+                bool isOpen = connection >= 0 && sendAll(connection, start);
+                while (isOpen && !stop.stop_requested())
+                    isOpen = !isClosedWithin(connection, slowClientInterval) && sendAll(connection, trickle);
+                if (!stop.stop_requested())
+                    lifetimes.add(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - connected).count());
+                if (connection >= 0)
+                    close(connection);
+            }
+        });
+    }
+    std::this_thread::sleep_for(2s);
+    HonestLoad load(service.port(), "1.json");
+    std::this_thread::sleep_for(30s);
+    printHonest(what, load);
+    slow.clear();
+    printRow(
+        "  each slow connection was dropped after",
+        QString("%1 s at the median (n = %2)").arg(lifetimes.percentile(50), 0, 'f', 1).arg(lifetimes.size()),
+        "about 10 s", lifetimes.percentile(50) < 16);
+}
+
+// What a client of the mixed load has been told is stored.
+struct Stored {
+    std::mutex turn;
+    std::vector<std::pair<std::string, std::string>> banks;
+    std::vector<std::pair<std::string, std::string>> backups;
+
+    void add(std::vector<std::pair<std::string, std::string>>& files, std::string name, std::string content)
+    {
+        const std::scoped_lock lock(turn);
+        files.emplace_back(std::move(name), std::move(content));
+    }
+
+    std::optional<std::pair<std::string, std::string>> pick(
+        std::vector<std::pair<std::string, std::string>>& files, std::mt19937& random)
+    {
+        const std::scoped_lock lock(turn);
+        if (files.empty())
+            return std::nullopt;
+        return files[random() % files.size()];
+    }
+};
+
+struct MixedTally {
+    std::atomic<int> requests = 0;
+    std::atomic<int> failed = 0;
+    std::atomic<int> interrupted = 0; // no reply, as a kill cuts it
+    std::atomic<int> busy = 0;        // 503, to be sent again
+    Stored stored;
+};
+
+// One request of the mixed load; the reply must be the one expected.
+void mixedRequest(int port, int client, int turn, std::mt19937& random, MixedTally& tally)
+{
+    const auto count = [&](const Answer& answer, bool isRight) {
+        ++tally.requests;
+        if (answer.status == 0) {
+            ++tally.interrupted;
+            std::this_thread::sleep_for(20ms); // while the service starts again
+        } else if (answer.status == 503)
+            ++tally.busy;
+        else if (!isRight)
+            ++tally.failed;
+        return answer.status == 200 && isRight;
+    };
+    const std::string name = QString("t%1_%2.json").arg(client).arg(turn).toStdString();
+    switch (random() % 6) {
+    case 0: {
+        const Answer answer = ask(honest, port, {getRequest(codePath)});
+        count(answer, answer.status == 200 && answer.body.size() == 8);
+        break;
+    }
+    case 1: {
+        const std::string bank = bankOfSize(2000 + random() % 50'000, turn);
+        if (count(upload(honest, port, bankUploadPath, name, bank), true))
+            tally.stored.add(tally.stored.banks, name, bank);
+        break;
+    }
+    case 2: {
+        const std::string id = backupId(random);
+        const std::string bundle = R"({"notebook.json":{"1_1":"note )" + name + R"("}})";
+        if (count(upload(honest, port, backupUploadPath, id, bundle), true))
+            tally.stored.add(tally.stored.backups, id, bundle);
+        break;
+    }
+    case 3:
+        if (const auto bank = tally.stored.pick(tally.stored.banks, random)) {
+            const Answer answer = ask(honest, port, {getRequest(bankFolder + bank->first)});
+            count(answer, answer.status == 200 && answer.body == bank->second);
+        }
+        break;
+    case 4:
+        if (const auto backup = tally.stored.pick(tally.stored.backups, random)) {
+            const Answer answer = ask(honest, port, {getRequest(backupFolder + backup->first)});
+            count(answer, answer.status == 200 && answer.body == backup->second);
+        }
+        break;
+    default: {
+        const Answer answer = ask(honest, port, {getRequest(feedPath)});
+        count(answer, answer.status == 200 && answer.body == "{}");
+    }
+    }
+}
+
+// The stored files that no longer come back as they were stored.
+int lostFiles(int port, Stored& stored)
+{
+    int lost = 0;
+    for (const auto& [folder, files] :
+         {std::pair(bankFolder, &stored.banks), {backupFolder, &stored.backups}}) {
+        for (const auto& [name, content] : *files) {
+            Answer answer = ask(honest, port, {getRequest(folder + name)});
+            while (answer.status == 503)
+                answer = ask(honest, port, {getRequest(folder + name)});
+            lost += answer.status == 200 && answer.body == content ? 0 : 1;
+        }
+    }
+    return lost;
+}
+
+// Kills and starts the service again at even intervals.
+int killRepeatedly(TrialService& service, int kills, std::chrono::seconds during)
+{
+    int restarts = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        std::this_thread::sleep_for(during / kills);
+        service.kill();
+        restarts += service.start() ? 1 : 0;
+    }
+    return restarts;
+}
+
+} // namespace
+
+void printHeading()
+{
+    std::printf("%-40s %-56s %-40s\n", "", "measured", "goal");
+}
+
+void slowHeaders(const QString& scratch)
+{
+    slowClientsAgainstHonestOnes(scratch, "500 clients trickling headers", getRequest(feedPath).substr(0, 40),
+                                 "X");
+}
+
+void slowBodies(const QString& scratch)
+{
+    const UploadFrame frame = uploadFrame(bankUploadPath, "slow.json", 100'000);
+    slowClientsAgainstHonestOnes(scratch, "500 clients trickling a body", frame.head, " ");
+}
+
+void headerFlood(const QString& scratch)
+{
+    constexpr size_t flood = size_t{1} << 30;
+    TrialService service(scratch);
+    const double before = service.residentMebibytes();
+    const int connection = connectFrom(honest, service.port());
+    const std::string line = "X-Flood: " + std::string(8000, 'a') + "\r\n";
+    size_t sent = 0;
+    std::string reply;
+    std::array<char, 4096> buffer{};
+    sendAll(connection, "GET " + std::string(feedPath) + " HTTP/1.1\r\n");
+    while (sent < flood && sendAll(connection, line)) {
+        sent += line.size();
+        for (ssize_t count; (count = recv(connection, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0;)
+            reply.append(buffer.data(), count);
+    }
+    for (ssize_t count; (count = recv(connection, buffer.data(), buffer.size(), 0)) > 0;)
+        reply.append(buffer.data(), count);
+    close(connection);
+    const double after = service.residentMebibytes();
+    const bool isRefused = reply.starts_with("HTTP/1.1 431");
+    printRow("1 GiB of 8 KB header lines on one connection",
+             QString("%1 after %2 KiB, closed; resident %3 → %4")
+                 .arg(isRefused ? "431" : "no 431")
+                 .arg(sent / 1024)
+                 .arg(mib(before), mib(after)),
+             "431 and closed, memory flat", isRefused && sent < flood && after < before + 16);
+}
+
+void mixedLoadWithKills(const QString& scratch)
+{
+    constexpr int kills = 25;
+    constexpr auto duration = 60s;
+    TrialService service(scratch);
+    MixedTally tally;
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < honestClients; ++client) {
+        clients.emplace_back([&, client](const std::stop_token& stop) {
+            std::mt19937 random(client);
+            for (int turn = 0; !stop.stop_requested(); ++turn)
+                mixedRequest(service.port(), client, turn, random, tally);
+        });
+    }
+    const int restarts = killRepeatedly(service, kills, duration);
+    std::this_thread::sleep_for(1s);
+    clients.clear();
+    const int lost = lostFiles(service.port(), tally.stored);
+    service.kill();
+    const auto integrity =
+        Database(QFile::encodeName(scratch).toStdString() + "/service.db").run("PRAGMA integrity_check");
+    printRow("64 clients for 60 s, mixed, 25 kills",
+             QString("%1 requests, %2 failed, %3 cut by kills, %4 told 503")
+                 .arg(tally.requests.load())
+                 .arg(tally.failed.load())
+                 .arg(tally.interrupted.load())
+                 .arg(tally.busy.load()),
+             "0 failed", tally.failed == 0 && restarts == kills);
+    printRow("  after the kills",
+             QString("%1 of %2 stored files lost, integrity %3")
+                 .arg(lost)
+                 .arg(tally.stored.banks.size() + tally.stored.backups.size())
+                 .arg(QString::fromStdString(integrity.value_or("?"))),
+             "0 lost, integrity ok", lost == 0 && integrity == "ok");
+}
+
+void manyLargeUploads(const QString& scratch)
+{
+    constexpr int uploads = 300;
+    TrialService service(scratch);
+    const std::string bank = bankOfSize(size_t{8} << 20);
+    std::atomic<int> storedAtOnce = 0;
+    std::atomic<int> toldToRetry = 0;
+    std::atomic<int> failed = 0;
+    std::latch start(uploads);
+    const auto began = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < uploads; ++client) {
+            clients.emplace_back([&, client] {
+                const std::string name = "big" + std::to_string(client) + ".json";
+                start.arrive_and_wait();
+                Answer answer =
+                    upload(loopbackAddress(1 + client), service.port(), bankUploadPath, name, bank);
+                storedAtOnce += answer.status == 200 ? 1 : 0;
+                for (; answer.status == 503; ++toldToRetry) {
+                    std::this_thread::sleep_for(1s);
+                    answer = upload(loopbackAddress(1 + client), service.port(), bankUploadPath, name, bank);
+                }
+                failed += answer.status == 200 && answer.body == "OK" ? 0 : 1;
+            });
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double peak = service.peakMebibytes();
+    int lost = 0;
+    for (int client = 0; client < uploads; ++client)
+        lost +=
+            ask(honest, service.port(), {getRequest(bankFolder + "big" + std::to_string(client) + ".json")})
+                        .body == bank
+                ? 0
+                : 1;
+    printRow("300 uploads of 8 MiB at once",
+             QString("%1 stored at once, %2 told 503 and sent again, %3 failed, %4 s")
+                 .arg(storedAtOnce.load())
+                 .arg(toldToRetry.load())
+                 .arg(failed.load())
+                 .arg(seconds, 0, 'f', 1),
+             "each stored, or 503 and sent again", failed == 0);
+    printRow("  peak resident memory, files lost", QString("%1, %2 of 300 lost").arg(mib(peak)).arg(lost),
+             "at most 512 MiB, 0 lost", peak <= 512 && lost == 0);
+}
+
+void crowdedAddress(const QString& scratch)
+{
+    TrialService service(scratch);
+    const std::string crowd = loopbackAddress(2000);
+    std::vector<int> idle;
+    const auto openIdle = [&](int count) {
+        for (int connection = 0; connection < count; ++connection)
+            idle.push_back(connectFrom(crowd, service.port()));
+        std::this_thread::sleep_for(1s);
+    };
+    openIdle(100);
+    const Answer crowded = ask(crowd, service.port(), {getRequest(feedPath)});
+    const Answer other = ask(honest, service.port(), {getRequest(feedPath)});
+    openIdle(100);
+    const auto isOpen = [](int connection) {
+        char byte = 0;
+        return recv(connection, &byte, 1, MSG_DONTWAIT | MSG_PEEK) < 0 && errno == EAGAIN;
+    };
+    const auto open = std::ranges::count_if(idle, isOpen);
+    for (const int connection : idle)
+        close(connection);
+    printRow("idle connections from one address",
+             QString("with 100: it gets %1, others %2; of 200, %3 held")
+                 .arg(crowded.status)
+                 .arg(other.status)
+                 .arg(open),
+             "503 past 64, closed past 128", crowded.status == 503 && other.status == 200 && open == 128);
+}
+
+void restores(const QString& scratch)
+{
+    constexpr int flooders = 200;
+    TrialService service(scratch);
+    upload(honest, service.port(), backupUploadPath, "K7M2XQ9ABC.json", R"({"notebook.json":{}})");
+    Samples alone;
+    for (int restore = 0; restore < 50; ++restore)
+        alone.add(ask(honest, service.port(), {getRequest(backupFolder + "K7M2XQ9ABC.json")}).seconds);
+    printRow("a restore, alone",
+             QString("%1 at the median, slowest %2").arg(ms(alone.percentile(50)), ms(alone.largest())),
+             "under 100 ms", alone.largest() < 0.1);
+
+    std::atomic<int> refused = 0;
+    std::atomic<int> wrong = 0;
+    std::vector<std::jthread> flood;
+    for (int client = 1; client <= flooders; ++client) {
+        flood.emplace_back([&, client](const std::stop_token& stop) {
+            std::mt19937 random(client);
+            while (!stop.stop_requested()) {
+                const int status = ask(loopbackAddress(client), service.port(),
+                                       {getRequest(backupFolder + backupId(random))})
+                                       .status;
+                (status == 503 ? refused : wrong) += 1;
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    HonestLoad load(service.port(), "none.json");
+    std::this_thread::sleep_for(10s);
+    const double peak = service.peakMebibytes();
+    flood.clear();
+    load.threads.clear();
+    printRow("200 clients flooding restores, for 10 s",
+             QString("%1 looked up, %2 told 503; honest slowest %3; peak %4")
+                 .arg(wrong.load())
+                 .arg(refused.load())
+                 .arg(ms(load.times.largest()))
+                 .arg(mib(peak)),
+             "others within 2 s, memory bounded", load.times.largest() <= 2 && peak <= 512);
+}
+
+void fullDisk(const QString& smallDisk)
+{
+    const QString data = smallDisk + "/data";
+    TrialService service(data);
+    const std::string bank = bankOfSize(100'000);
+    upload(honest, service.port(), bankUploadPath, "kept.json", bank);
+    upload(honest, service.port(), backupUploadPath, "K7M2XQ9ABC.json", "{}");
+    QFile filler(smallDisk + "/filler");
+    filler.open(QIODevice::WriteOnly);
+    const QByteArray chunk(1 << 16, 'x');
+    while (filler.write(chunk) == chunk.size() && filler.flush()) {
+    }
+    const Answer whileFull = upload(honest, service.port(), bankUploadPath, "new.json", "[1]");
+    service.kill();
+    const bool hasStarted = service.start();
+    const Answer kept = ask(honest, service.port(), {getRequest(bankFolder + "kept.json")});
+    const Answer feed = ask(honest, service.port(), {getRequest(feedPath)});
+    const Answer backup = ask(honest, service.port(), {getRequest(backupFolder + "K7M2XQ9ABC.json")});
+    const Answer refused = upload(honest, service.port(), bankUploadPath, "new.json", "[1]");
+    filler.remove();
+    const Answer later = upload(honest, service.port(), bankUploadPath, "new.json", "[1]");
+    printRow("kill -9 with the data disk full, start",
+             QString("%1; bank %2, backup %3, feed %4; uploads %5 %6 while full, %7 %8 after")
+                 .arg(hasStarted ? "starts" : "does not start: " + service.standardError().trimmed())
+                 .arg(kept.status)
+                 .arg(backup.status)
+                 .arg(feed.status)
+                 .arg(whileFull.status)
+                 .arg(QString::fromStdString(refused.body))
+                 .arg(later.status)
+                 .arg(QString::fromStdString(later.body)),
+             "starts, serves, 500 Error until space",
+             hasStarted && kept.body == bank && feed.status == 200 && backup.status == 200 &&
+                 refused.status == 500 && refused.body == "Error" && later.body == "OK");
+}
+
+} // namespace vellinor::trial

@@ -1,0 +1,20 @@
+// The trials of the service against hostile clients, each printing its figures beside its goal.
+#pragma once
+
+#include <QString>
+
+namespace vellinor::trial {
+
+void printHeading();
+
+void mixedLoadWithKills(const QString& scratch);
+void slowHeaders(const QString& scratch);
+void slowBodies(const QString& scratch);
+void headerFlood(const QString& scratch);
+void manyLargeUploads(const QString& scratch);
+void crowdedAddress(const QString& scratch);
+void restores(const QString& scratch);
+// Needs a directory on a small file system of its own, which it fills.
+void fullDisk(const QString& smallDisk);
+
+} // namespace vellinor::trial
