@@ -48,7 +48,7 @@ constexpr size_t mostWaitingJobs = connectionLimit;
 
 // A flood of restores is answered 503 rather than queued, and takes no more memory than this.
 constexpr int backupWorkerCount = 4;
-constexpr size_t mostWaitingBackups = 32;
+constexpr size_t mostWaitingBackups = 64;
 
 Reply failure(int status)
 {
@@ -280,31 +280,10 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
 
 std::function<Reply(WebServer::Exchange&)> WebServer::workFor(std::string_view path, std::string_view method)
 {
-    using Store = void (Archive::*)(std::string_view, std::string_view);
-    using Fetch = std::optional<std::string> (Archive::*)(std::string_view);
-    const auto upload = [this](Store store) {
-        return [this, store](Exchange& exchange) {
-            Upload& upload = exchange.receiver->finish();
-            if (!isJsonContainer(upload.content))
-                return failure(httpStatus::badRequest);
-            std::invoke(store, archive, upload.name, upload.content);
-            return Reply{.body = "OK"};
-        };
-    };
-    const auto download = [this](Fetch fetch, std::string name) {
-        return [this, fetch, name = std::move(name)](Exchange&) {
-            auto content = std::invoke(fetch, archive, name);
-            return content ? Reply{.body = std::move(*content), .type = jsonType}
-                           : failure(httpStatus::notFound);
-        };
-    };
-    if (method == "POST") {
-        if (path == bankUploadPath)
-            return upload(&Archive::storeBank);
-        if (path == backupUploadPath)
-            return upload(&Archive::storeBackup);
-        return {};
-    }
+    if (method == "POST" && path == bankUploadPath)
+        return uploadWork(&Archive::storeBank);
+    if (method == "POST" && path == backupUploadPath)
+        return uploadWork(&Archive::storeBackup);
     if (method != "GET")
         return {};
     if (path == feedPath)
@@ -313,10 +292,29 @@ std::function<Reply(WebServer::Exchange&)> WebServer::workFor(std::string_view p
     if (path == codePath)
         return [this](Exchange&) { return Reply{.body = archive.newShareCode()}; };
     if (auto name = fileUnder(bankFolder, path))
-        return download(&Archive::bank, std::move(*name));
+        return downloadWork(&Archive::bank, std::move(*name));
     if (auto name = fileUnder(backupFolder, path))
-        return download(&Archive::backup, std::move(*name));
+        return downloadWork(&Archive::backup, std::move(*name));
     return {};
+}
+
+std::function<Reply(WebServer::Exchange&)> WebServer::uploadWork(Store store)
+{
+    return [this, store](Exchange& exchange) {
+        const Upload& upload = exchange.receiver->finish();
+        if (!isJsonContainer(upload.content))
+            return failure(httpStatus::badRequest);
+        std::invoke(store, archive, upload.name, upload.content);
+        return Reply{.body = "OK"};
+    };
+}
+
+std::function<Reply(WebServer::Exchange&)> WebServer::downloadWork(Fetch fetch, std::string name)
+{
+    return [this, fetch, name = std::move(name)](Exchange&) {
+        auto content = std::invoke(fetch, archive, name);
+        return content ? Reply{.body = std::move(*content), .type = jsonType} : failure(httpStatus::notFound);
+    };
 }
 
 std::unique_ptr<UploadReceiver> WebServer::receiverFor(MHD_Connection* connection, Visit& visit)

@@ -36,9 +36,15 @@ public:
     struct Callbacks;
 
 private:
+    using Store = void (Archive::*)(std::string_view, std::string_view);
+    using Fetch = std::optional<std::string> (Archive::*)(std::string_view);
+
     std::unique_ptr<Exchange> begin(MHD_Connection* connection, std::string_view path,
                                     std::string_view method);
+    // What answers the request once it has arrived; nothing when it asks for nothing that is served.
     std::function<Reply(Exchange&)> workFor(std::string_view path, std::string_view method);
+    std::function<Reply(Exchange&)> uploadWork(Store store);
+    std::function<Reply(Exchange&)> downloadWork(Fetch fetch, std::string name);
     std::unique_ptr<UploadReceiver> receiverFor(MHD_Connection* connection, Visit& visit);
     int conclude(MHD_Connection* connection, Exchange& exchange);
     void dispatch(MHD_Connection* connection, Exchange& exchange);

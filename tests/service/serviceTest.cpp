@@ -338,6 +338,7 @@ TEST_F(ServiceTest, ABadStartGetsOneLineThatSaysWhatToMend)
         {{data, "stray"}, "stray"},
         {{data, "--listen=8642"}, "HOST:PORT"},
         {{data, "--listen=127.0.0.1:65536"}, "HOST:PORT"},
+        {{data, "--deadline=0"}, "--deadline"},
         {{data, "--listen=" + QUrl(service.url()).authority()}, "cannot listen"},
         {{data, "--feed=" + scratch.path("missing.json")}, "missing.json"},
         {{data, "--feed=" + scratch.path("array.json")}, "JSON object"},

@@ -71,6 +71,14 @@ bool isClosedWithin(int connection, std::chrono::milliseconds time)
     return poll(&watch, 1, static_cast<int>(time.count())) != 0;
 }
 
+// Asks all to stop before waiting for any.
+void stopAll(std::vector<std::jthread>& threads)
+{
+    for (std::jthread& thread : threads)
+        thread.request_stop();
+    threads.clear();
+}
+
 QString mib(double value)
 {
     return QString::asprintf("%.0f MiB", value);
@@ -106,7 +114,7 @@ struct HonestLoad {
 
 void printHonest(const QString& what, HonestLoad& load)
 {
-    load.threads.clear();
+    stopAll(load.threads);
     printRow(what,
              QString("%1 answered, slowest %2, %3 failed")
                  .arg(load.times.size())
@@ -145,7 +153,7 @@ void slowClientsAgainstHonestOnes(const QString& scratch, const QString& what, c
     HonestLoad load(service.port(), "1.json");
     std::this_thread::sleep_for(30s);
     printHonest(what, load);
-    slow.clear();
+    stopAll(slow);
     printRow(
         "  each slow connection was dropped after",
         QString("%1 s at the median (n = %2)").arg(lifetimes.percentile(50), 0, 'f', 1).arg(lifetimes.size()),
@@ -327,7 +335,7 @@ void mixedLoadWithKills(const QString& scratch)
     }
     const int restarts = killRepeatedly(service, kills, duration);
     std::this_thread::sleep_for(1s);
-    clients.clear();
+    stopAll(clients);
     const int lost = lostFiles(service.port(), tally.stored);
     service.kill();
     const auto integrity =
@@ -453,8 +461,8 @@ void restores(const QString& scratch)
     HonestLoad load(service.port(), "none.json");
     std::this_thread::sleep_for(10s);
     const double peak = service.peakMebibytes();
-    flood.clear();
-    load.threads.clear();
+    stopAll(flood);
+    stopAll(load.threads);
     printRow("200 clients flooding restores, for 10 s",
              QString("%1 looked up, %2 told 503; honest slowest %3; peak %4")
                  .arg(wrong.load())
