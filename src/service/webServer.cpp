@@ -6,7 +6,6 @@
 
 #include <QDebug>
 
-#include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <regex>
@@ -31,7 +30,7 @@ constexpr auto jsonType = "application/json; charset=utf-8";
 constexpr unsigned connectionLimit = 1024;
 constexpr size_t connectionMemory = 32 * 1024;
 
-// An address may hold twice as many connections as it is served at once; the others are answered 503.
+// An address is served 64 connections at once; the next 64 are answered 503, and more are closed at once.
 constexpr int servedPerAddress = 64;
 constexpr unsigned heldPerAddress = 2 * servedPerAddress;
 
@@ -46,7 +45,8 @@ constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
 
-// A flood of restores is answered 503 rather than queued, and takes no more memory than this.
+// At most 4 digests of backup ids at once, of 19 MiB each, and 64 requests waiting for one: a flood of
+// restores past that is answered 503 rather than queued.
 constexpr int backupWorkerCount = 4;
 constexpr size_t mostWaitingBackups = 64;
 
