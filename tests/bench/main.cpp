@@ -1,5 +1,6 @@
 // The benchmark; see scripts/bench. What needs a fresh process, it runs in a copy of itself:
 //     bench launch|idle|memory EDITION DOCUMENTS
+//     bench churn DIRECTORY
 #include "bench/fullEdition.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
@@ -8,11 +9,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vellinor;
 
@@ -56,6 +60,49 @@ void watchStillScreen(RealLaunch& app)
     printFigure("repaints of a still " + scene + " in 5 s", app.paints.count, "", 0);
     printFigure("processor use meanwhile", 100 * seconds / watched.count(), "%", 1);
 }
+
+// Writes a large file and syncs it, over and over, as an update being installed or a backup would.
+[[noreturn]] void churnDisk(const QString& directory)
+{
+    const QByteArray block(8 << 20, 'x');
+    const QByteArray path = QFile::encodeName(directory + "/churn" + QString::number(getpid()));
+    for (;;) {
+        const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0 || write(file, block.constData(), block.size()) != block.size() || fdatasync(file) != 0)
+            std::exit(1);
+        close(file);
+    }
+}
+
+// Two copies that churn the disk of the documents for as long as it lives.
+class BusyDisk {
+public:
+    explicit BusyDisk(const QString& directory)
+    {
+        for (auto& copy : copies) {
+            copy.start(QCoreApplication::applicationFilePath(), {"churn", directory});
+            if (!copy.waitForStarted(-1))
+                throw std::runtime_error("the disk could not be made busy");
+        }
+        letTimePass(1s);
+        for (const auto& copy : copies) {
+            if (copy.state() != QProcess::Running)
+                throw std::runtime_error("the disk could not be made busy");
+        }
+    }
+    BusyDisk(const BusyDisk&) = delete;
+
+    ~BusyDisk()
+    {
+        for (auto& copy : copies) {
+            copy.kill();
+            copy.waitForFinished(-1);
+        }
+    }
+
+private:
+    std::array<QProcess, 2> copies;
+};
 
 void runAsCopy(const QString& task, const QString& edition, const QString& documents)
 {
@@ -101,6 +148,11 @@ void runAll()
     timeRuns(app);
     timeScreenChanges(app);
     timeScrolling(app);
+    {
+        const ScratchDirectory besideDocuments;
+        const BusyDisk busy(besideDocuments.path());
+        timeRuns(app, " on a busy disk");
+    }
     app.close();
 
     writeHeavyUser(app.documents);
@@ -120,6 +172,8 @@ void runAll()
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "churn")
+        churnDisk(QFile::decodeName(argv[2]));
     const OffscreenProcess process(argc, argv);
     if (argc == 4)
         runAsCopy(argv[1], argv[2], argv[3]);

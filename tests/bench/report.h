@@ -24,15 +24,25 @@ class Samples {
 public:
     void add(double value) { values.push_back(value); }
 
-    // Adds the milliseconds that the input takes, up to the end of the frame that it causes.
+    // Adds the milliseconds from the input to the end of the first frame that it puts on the screen.
     // Throws if it causes none.
     void time(const std::function<void()>& input);
 
     double percentile(int percent) const;
+    bool isEmpty() const { return values.empty(); }
     size_t size() const { return values.size(); }
 
 private:
     std::vector<double> values;
+};
+
+// Each input is timed twice: up to its frame on the screen, and up to the end of its handling, which
+// includes whatever is saved after the frame.
+struct InputSamples {
+    Samples toFrame;
+    Samples whole;
+
+    void time(const std::function<void()>& input);
 };
 
 struct TimeGoal {
@@ -42,6 +52,9 @@ struct TimeGoal {
 
 void printHeading();
 void printTimes(const QString& what, const Samples& samples, TimeGoal goal);
+
+// The time to the frame against the goal, then the whole handling, which has none.
+void printTimes(const QString& what, const InputSamples& samples, TimeGoal goal);
 void printFigure(const QString& what, double value, const QString& unit, double goal);
 
 // A line of /proc/self/status, such as "VmHWM".

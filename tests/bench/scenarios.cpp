@@ -31,14 +31,16 @@ QPointF pointOf(AppDriver& app, const QString& target)
 }
 
 // The time counts from the lift of the finger.
-void timeTap(AppDriver& app, QPointF point, Samples& samples)
+template <typename Times>
+void timeTap(AppDriver& app, QPointF point, Times& samples)
 {
     app.advance(600ms);
     app.press(point);
     samples.time([&] { app.release(); });
 }
 
-void timeTap(AppDriver& app, const QString& target, Samples& samples)
+template <typename Times>
+void timeTap(AppDriver& app, const QString& target, Times& samples)
 {
     timeTap(app, pointOf(app, target), samples);
 }
@@ -59,9 +61,9 @@ void leaveQuiz(AppDriver& app)
 }
 
 struct RunSamples {
-    Samples answers;
-    Samples hearts;
-    Samples moves;
+    InputSamples answers;
+    InputSamples hearts;
+    InputSamples moves;
 };
 
 // Always the first option, so three answers in four are wrong: the worst case for the snapshot.
@@ -143,10 +145,10 @@ void timeDrags(AppDriver& app, const QString& what)
 
 } // namespace
 
-void timeRuns(AppDriver& app)
+void timeRuns(AppDriver& app, const QString& condition)
 {
     Samples lists;
-    Samples sets;
+    InputSamples sets;
     RunSamples run;
     for (int round = 0; round < 30; ++round) {
         timeTap(app, benchSubject, lists);
@@ -159,11 +161,11 @@ void timeRuns(AppDriver& app)
             leaveQuiz(app);
         app.tapImage("image/btnBack.png");
     }
-    printTimes("answer", run.answers, tapGoal);
-    printTimes("next question", run.moves, tapGoal);
-    printTimes("heart", run.hearts, tapGoal);
-    printTimes("subject to paper list", lists, screenGoal);
-    printTimes("row to first question of 100 at random", sets, screenGoal);
+    printTimes("answer" + condition, run.answers, tapGoal);
+    printTimes("next question" + condition, run.moves, tapGoal);
+    printTimes("heart" + condition, run.hearts, tapGoal);
+    printTimes("subject to paper list" + condition, lists, screenGoal);
+    printTimes("row to first question of 100 at random" + condition, sets, screenGoal);
 }
 
 void timeScreenChanges(AppDriver& app)

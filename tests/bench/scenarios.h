@@ -6,7 +6,8 @@
 namespace vellinor {
 
 // From input to painted frame. Each starts and ends on the home screen, and prints its rows.
-void timeRuns(AppDriver& app);
+// The rows of the runs end in `condition`, such as " on a busy disk".
+void timeRuns(AppDriver& app, const QString& condition = {});
 void timeScreenChanges(AppDriver& app);
 void timeScrolling(AppDriver& app);
 
