@@ -23,10 +23,12 @@ void PaperListVisit::releaseSoon()
     screen.after(100ms, [this] { paperListBusy = false; });
 }
 
+// The row is saved with the run that it starts, once the quiz is on the screen.
 void PaperListVisit::startRun(int row, const QuizFilter& filter)
 {
-    saveLastRow(app.tables, app.selection, row);
+    holdLastRow(app.tables, app.selection, row);
     playRow(row, filter);
+    app.platform.display.afterFrame([&app = app] { reportSave(app, app.tables.saveHeld()); });
 }
 
 void PaperListVisit::playRow(int row, const QuizFilter& filter)
@@ -50,7 +52,8 @@ void PaperListVisit::confirmReset(int row, const QString& marksFile)
 {
     askNatively(app, "提示", "是否要重置紀錄?", screen, [=, this] {
         resetMarks(app.tables, marksFile, papers.keysOf(row));
-        saveLastRow(app.tables, app.selection, row);
+        holdLastRow(app.tables, app.selection, row);
+        reportSave(app, app.tables.saveHeld());
         rebuild();
     });
 }

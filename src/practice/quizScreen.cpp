@@ -73,6 +73,7 @@ void QuizScreen::showQuestion(int step)
     bottomBar->refreshNavButtons();
     const bool toTop = scrollsToTop(app.run.quizArray, from, quiz->run.position());
     questionArea->scrollTo(toTop ? 0 : questionArea->offset(), 200ms);
+    storeAfterFrame();
 }
 
 void QuizScreen::turnPage(int step)
@@ -87,6 +88,7 @@ void QuizScreen::judgeAnswer(const ChosenOptions& chosen)
 {
     const bool isRight = quiz->run.judgeAnswer(chosen);
     showReply(isRight);
+    storeAfterFrame();
     if (quiz->run.movesOnAfter(isRight))
         turnPage(1);
 }
@@ -95,12 +97,34 @@ void QuizScreen::gradeRecall(RecallGrade grade)
 {
     quiz->run.gradeRecall(grade);
     showReply(grade == RecallGrade::remembered);
+    storeAfterFrame();
 }
 
 void QuizScreen::showReply(bool isRight)
 {
     strip->showMarks(isRight ? StarRow::Entrance::pop : StarRow::Entrance::still);
     page->showReply();
+}
+
+// The tap's frame goes out before the disk is asked for anything, once for all that the tap changed.
+void QuizScreen::storeAfterFrame()
+{
+    if (std::exchange(isStoreDue, true))
+        return;
+    display.afterFrame([&app = app, screen = Handle<QuizScreen>(*this)] {
+        if (screen)
+            screen->store();
+        else
+            reportSave(app, app.tables.saveHeld());
+    });
+}
+
+// What the frame showed of a failed save is taken back: the marks show what is stored.
+void QuizScreen::store()
+{
+    isStoreDue = false;
+    if (!reportSave(app, quiz->run.store()))
+        strip->showMarks();
 }
 
 void QuizScreen::watchForSwipe(const Touch& touch)

@@ -23,6 +23,8 @@ private:
     void judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
     void showReply(bool isRight);
+    void storeAfterFrame();
+    void store();
 
     void watchForSwipe(const Touch& touch);
     void pressArrow(Key key);
@@ -37,6 +39,7 @@ private:
     ToolStrip* strip = nullptr;
     BottomBar* bottomBar = nullptr;
     milliseconds beganTime = 0ms;
+    bool isStoreDue = false;
 };
 
 } // namespace vellinor

@@ -1,5 +1,6 @@
 #include "practice/resultScreen.h"
 
+#include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
 #include "practice/resultCard.h"
@@ -22,6 +23,7 @@ void ResultScreen::build()
     emplace<ResultCard>(app, cardTop, stars);
     addRunTime();
     addButtons(std::midpoint(cardTop + ResultCard::outerHeight, geometry.safeBottom()) - 5);
+    display.afterFrame([&app = app] { reportSave(app, app.tables.saveHeld()); });
 }
 
 void ResultScreen::addHeader()

@@ -186,6 +186,7 @@ TEST_F(PaperListTest, MarksAreTalliedAndResetOverUsableQuestionsOnly)
     EXPECT_EQ(loadStarSummary(tables, 1).percentage(), 46);
 
     resetMarks(tables, starsFile, list.keysOf(randomRow));
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table(starsFile), json(R"({"2_1_1_3": 5, "other": 1})"));
 }
 

@@ -1,5 +1,6 @@
 #include "core/run/quizRun.h"
 
+#include "core/questions/questionMarks.h"
 #include "core/run/history.h"
 #include "core/run/runResult.h"
 #include "support/storeFixture.h"
@@ -21,7 +22,9 @@ struct QuizRunTest : StoreFixture {
     {
         state.continueQuizMode = false;
         state.quizArray = std::move(set);
-        return QuizRun::open({tables, settings, selection, state}, random).value();
+        QuizRun run = QuizRun::open({tables, settings, selection, state}, random).value();
+        run.store();
+        return run;
     }
 
     // As after a restart: nothing is left but the files.
@@ -29,7 +32,10 @@ struct QuizRunTest : StoreFixture {
     {
         state = {.continueQuizMode = true};
         selection.select2.clear();
-        return QuizRun::open({tables, settings, selection, state}, random, startPosition);
+        auto run = QuizRun::open({tables, settings, selection, state}, random, startPosition);
+        if (run)
+            run->store();
+        return run;
     }
 
     Questions mixedSet() const
@@ -74,6 +80,7 @@ TEST_F(QuizRunTest, OnlyTheWholeKeyIsRightAndOnlyAChoiceOutsideItEarnsAHeart)
         QuizRun run = start({asked(c.marks, c.key)});
         EXPECT_EQ(marksOf(run), "....");
         EXPECT_EQ(run.judgeAnswer(c.chosen), c.isRight);
+        ASSERT_TRUE(run.store());
         EXPECT_EQ(marksOf(run), c.marks);
         EXPECT_EQ(documents.table("pastExam.json")[c.marks] == 1, c.hasHeart);
         EXPECT_EQ(state.rightNum, c.isRight ? 1 : 0);
@@ -92,6 +99,7 @@ TEST_F(QuizRunTest, StarsGrowToFiveFallToNoneAndAreEarnedOnce)
         run.judgeAnswer({B});
         run.moveBy(1);
     }
+    ASSERT_TRUE(run.store());
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"new":1,"full":5,"other":2})"));
     EXPECT_EQ(state.addStar, -2);
     EXPECT_EQ(lifetime(), "2/3");
@@ -101,7 +109,9 @@ TEST_F(QuizRunTest, StarsGrowToFiveFallToNoneAndAreEarnedOnce)
 TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
 {
     documents.write("saveProgress.json", R"({"p_3":2})");
-    start({mixedSet()[2]}).gradeRecall(RecallGrade::remembered);
+    QuizRun graded = start({mixedSet()[2]});
+    graded.gradeRecall(RecallGrade::remembered);
+    ASSERT_TRUE(graded.store());
 
     QuizRun run = resume().value();
     EXPECT_EQ(run.recallGrade(), RecallGrade::remembered);
@@ -110,6 +120,26 @@ TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
     EXPECT_EQ(state.addStar, 1);
     EXPECT_EQ(lifetime(), "1/1");
     EXPECT_TRUE(run.isAtOutset());
+}
+
+TEST_F(QuizRunTest, AFailedStoreDropsTheStarsThatItHeldAndSavesTheAnswerWithTheNextStep)
+{
+    documents.write("saveProgress.json", R"({"p_1":2})");
+    QuizRun run = start(mixedSet());
+    documents.makeUnreadable("continueQuiz.json.staged");
+    run.judgeAnswer({A});
+    EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 3);
+    EXPECT_FALSE(run.store());
+    EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 2);
+    EXPECT_EQ(state.addStar, 0);
+    EXPECT_EQ(lifetime(), "0/0");
+
+    QDir(documents.path("continueQuiz.json.staged")).removeRecursively();
+    run.moveBy(1);
+    ASSERT_TRUE(run.store());
+    EXPECT_EQ(documents.text("repliedOptions.json"), "[1,null,null,null]");
+    EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_1":2})"));
+    EXPECT_EQ(lifetime(), "1/1");
 }
 
 TEST_F(QuizRunTest, ShowingTheAnswersKeepsPaperOrderAndCountsOnlySelfGrades)
@@ -121,6 +151,7 @@ TEST_F(QuizRunTest, ShowingTheAnswersKeepsPaperOrderAndCountsOnlySelfGrades)
     EXPECT_EQ(marksOf(run), "R...");
     run.moveBy(2);
     run.gradeRecall(RecallGrade::remembered);
+    ASSERT_TRUE(run.store());
     EXPECT_EQ(lifetime(), "1/1");
 
     QuestionRecord beyondF{.N = "p_5", .options = {"a", "b", "c", "d", "e", "f", "g"}, .R = "G"};
@@ -148,6 +179,7 @@ TEST_F(QuizRunTest, AContinuedRunIsAsItWasLeft)
     left.judgeAnswer({A});
     left.moveBy(1);
     left.judgeAnswer({B, C});
+    ASSERT_TRUE(left.store());
     const OptionOrder order = left.optionOrder();
     ASSERT_NE(order, paperOrder(left.question()));
     const QString summary = documents.text("continueQuiz.json");
@@ -180,17 +212,21 @@ TEST_F(QuizRunTest, ARunIsOfferedOnlyForItsOwnSubjectAndNeverForABank)
 
 TEST_F(QuizRunTest, ASetThatCannotBeSavedIsNeverPairedWithAnotherRunsProgress)
 {
-    start(mixedSet()).judgeAnswer({A});
+    QuizRun old = start(mixedSet());
+    old.judgeAnswer({A});
+    ASSERT_TRUE(old.store());
     const QString oldSummary = documents.text("continueQuiz.json");
     documents.makeUnreadable("continueQuizSequence.json.staged");
 
     QuizRun run = start({asked("q_1", "A"), asked("q_2", "A")});
     run.moveBy(1);
+    EXPECT_FALSE(run.store());
     EXPECT_EQ(documents.text("continueQuiz.json"), oldSummary);
     EXPECT_EQ(documents.table("continueQuizArray.json"), toJson(mixedSet()));
 
     QDir(documents.path("continueQuizSequence.json.staged")).removeRecursively();
     run.moveBy(0);
+    ASSERT_TRUE(run.store());
     EXPECT_EQ(resume().value().question().N, "q_2");
 }
 
@@ -208,7 +244,9 @@ TEST_F(QuizRunTest, WhatIsImpossibleInASnapshotIsMended)
 TEST_F(QuizRunTest, ASnapshotWithoutItsCountsGoesOnFromTheStartPosition)
 {
     for (const auto& [startPosition, position] : {std::pair{3, 3}, {5, 1}}) {
-        start(mixedSet()).judgeAnswer({A});
+        QuizRun left = start(mixedSet());
+        left.judgeAnswer({A});
+        ASSERT_TRUE(left.store());
         tables.save("continueQuiz.json", {});
         QuizRun run = resume(startPosition).value();
         EXPECT_EQ(run.position(), position);
@@ -242,14 +280,16 @@ TEST_F(QuizRunTest, AnExplanationFollowsTheShownOrderWhateverTheSettingIsNow)
 TEST_F(QuizRunTest, ClosingARunDropsItsSnapshotAndRecordsItIfAnythingWasJudged)
 {
     const QDateTime now({2024, 3, 9}, {14, 5});
-    start(mixedSet());
+    start(mixedSet()).store();
     closeRun(tables, selection, state, now);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_FALSE(isRunOffered(tables, selection));
     EXPECT_FALSE(documents.contains("statistics.json"));
 
     state.gameoverStarCount = 40;
     start(mixedSet()).judgeAnswer({A});
     const RowStarsBefore stars = closeRun(tables, selection, state, now);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_THAT(stars, FieldsAre(40, 100));
     EXPECT_EQ(state.gameoverStarCount, 41);
     EXPECT_EQ(documents.table("statistics.json"),

@@ -112,6 +112,30 @@ TEST_F(StoreTest, AFullDiskLeavesTheOldContentOfEveryFileOfAStep)
     EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), ElementsAre("a.json", "b.json"));
 }
 
+TEST_F(StoreTest, AHeldChangeReadsBackAtOnceAndReachesTheDiskWithTheNextHeldStepOnly)
+{
+    tables.hold({{"a.json", json("[1]")}, {"b.json", json("[1]")}});
+    tables.save("c.json", json("[1]"));
+    EXPECT_EQ(tables.load("a.json"), json("[1]"));
+    EXPECT_FALSE(documents.contains("a.json"));
+
+    tables.save("b.json", json("[2]"));
+    ASSERT_TRUE(tables.saveHeld({{"count", "5"}}));
+    EXPECT_EQ(documents.table("a.json"), json("[1]"));
+    EXPECT_EQ(documents.table("b.json"), json("[2]"));
+    EXPECT_EQ(settings.readSetting("count"), "5");
+
+    tables.hold({{"a.json", json("[3]")}});
+    {
+        const FullDisk full(1);
+        EXPECT_FALSE(tables.saveHeld({{"count", "6"}}));
+    }
+    EXPECT_EQ(tables.load("a.json"), json("[1]"));
+    EXPECT_EQ(settings.readSetting("count"), "5");
+    EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files),
+                ElementsAre("a.json", "b.json", "c.json", "count"));
+}
+
 TEST_F(StoreTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt)
 {
     documents.write("own", "1");

@@ -104,6 +104,62 @@ TEST_P(FailedWriteTest, AnAnswerLosesNothingAndShowsOnlyTheStarsThatWereSaved)
     failEachCall([this] { openPaper(); }, [this] { app.tap("乙"); }, check);
 }
 
+// What the quiz shows of the first question's stars or heart, and what is stored of them.
+struct ShownAndStored {
+    qsizetype shown = 0;
+    qsizetype stored = 0;
+};
+
+TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhenItFails)
+{
+    constexpr auto firstQuestion = "113_1_1_1";
+    const auto stars = [this] {
+        return ShownAndStored{std::ranges::count(app.images("images/star3.png"), false, &Image::isGreyscale),
+                              app.documents.table("saveProgress.json")[firstQuestion].toInt()};
+    };
+    const auto heart = [this] {
+        return ShownAndStored{!app.showsImage("images/heart.png"),
+                              app.documents.table("pastExam.json").toObject().contains(firstQuestion)};
+    };
+    const auto nothingShown = [] { return ShownAndStored(); };
+    const auto tapHeart = [this] {
+        app.tapAt({300, app.images("images/star3.png").at(0)->screenBounds().center().y()});
+    };
+    const auto answerAndEnd = [this] {
+        openPaper();
+        app.tap("甲");
+        app.tap("結束測驗");
+    };
+    const auto resetMarks = [this] {
+        app.tap(app.shows("重置愛心數量") ? "重置愛心數量" : "重置筆記數量");
+        app.tap("YES");
+    };
+    const struct {
+        const char* what;
+        Action prepare;
+        Action act;
+        std::function<ShownAndStored()> marks;
+    } cases[] = {
+        {"a right answer earns a star", [this] { openPaper(); }, [this] { app.tap("甲"); }, stars},
+        {"a wrong answer earns a heart", [this] { openPaper(); }, [this] { app.tap("乙"); }, heart},
+        {"a tap on the heart", [this] { openPaper(); }, tapHeart, heart},
+        {"the result screen records the run", answerAndEnd, [this] { app.tap("YES"); }, nothingShown},
+        {"a reset of a paper's marks",
+         [this] {
+             app.tap("基礎醫學");
+             app.tap("x2");
+         },
+         resetMarks, nothingShown}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        failEachCall(c.prepare, c.act, [&](const Contents& found) {
+            allOrNothing("", "提示|儲存失敗，請稍後再試。|OK")(found);
+            const ShownAndStored marks = c.marks();
+            EXPECT_EQ(marks.shown, marks.stored);
+        });
+    }
+}
+
 TEST_P(FailedWriteTest, AQuestionOfABankIsSavedOrSaidNotToBe)
 {
     failEachCallOfBankSave("題目", "確定");

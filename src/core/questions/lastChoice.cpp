@@ -14,11 +14,18 @@ QString subjectKey(const Selection& selection)
     return selection.select0 + selection.select1;
 }
 
-void saveChoice(TableStore& tables, const QString& file, const QString& key, const QJsonValue& choice)
+TableFile withChoice(const TableStore& tables, const QString& file, const QString& key,
+                     const QJsonValue& choice)
 {
     QJsonObject choices = tables.loadObject(file);
     choices.insert(key, choice);
-    tables.save(file, choices);
+    return {file, choices};
+}
+
+void saveChoice(TableStore& tables, const QString& file, const QString& key, const QJsonValue& choice)
+{
+    const TableFile choices = withChoice(tables, file, key, choice);
+    tables.save(choices.name, choices.table);
 }
 
 } // namespace
@@ -48,9 +55,9 @@ int lastRow(const TableStore& tables, const Selection& selection)
     return wholePart(numberOf(tables.loadObject(rowsFile).value(subjectKey(selection))).value_or(0));
 }
 
-void saveLastRow(TableStore& tables, const Selection& selection, int row)
+void holdLastRow(TableStore& tables, const Selection& selection, int row)
 {
-    saveChoice(tables, rowsFile, subjectKey(selection), row);
+    tables.hold({withChoice(tables, rowsFile, subjectKey(selection), row)});
 }
 
 } // namespace vellinor

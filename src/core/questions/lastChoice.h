@@ -16,6 +16,6 @@ void saveLastSubject(TableStore& tables, const Selection& selection);
 
 // The random row when none is stored. The list may have changed since, so the row may lie beyond it.
 int lastRow(const TableStore& tables, const Selection& selection);
-void saveLastRow(TableStore& tables, const Selection& selection, int row);
+void holdLastRow(TableStore& tables, const Selection& selection, int row); // see TableStore::hold
 
 } // namespace vellinor

@@ -36,7 +36,7 @@ void resetMarks(TableStore& tables, const QString& marksFile, const std::vector<
         if (!wiped.contains(mark.key()))
             kept.insert(mark.key(), mark.value());
     }
-    tables.save(marksFile, kept);
+    tables.hold({{marksFile, kept}});
 }
 
 } // namespace vellinor

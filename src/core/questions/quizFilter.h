@@ -15,7 +15,7 @@ struct QuizFilter {
     int count(const std::vector<QuestionKey>& keys, const QuestionMarks& marks) const;
 };
 
-// Takes the questions out of the file of stars, of hearts or of notes.
+// Takes the questions out of the file of stars, of hearts or of notes, held by the tables (TableStore::hold).
 void resetMarks(TableStore& tables, const QString& marksFile, const std::vector<QuestionKey>& keys);
 
 } // namespace vellinor

@@ -53,7 +53,13 @@ std::vector<RunRecord> listRuns(const TableStore& tables, const Selection& selec
     return runs;
 }
 
-void recordRun(TableStore& tables, const Selection& selection, const RunRecord& run)
+bool recordRun(TableStore& tables, const Selection& selection, const RunRecord& run)
+{
+    const TableFile history = historyWithRun(tables, selection, run);
+    return tables.save(history.name, history.table);
+}
+
+TableFile historyWithRun(const TableStore& tables, const Selection& selection, const RunRecord& run)
 {
     QJsonObject history = tables.loadObject(historyFile);
     QJsonArray runs = history.value(subjectKey(selection)).toArray();
@@ -61,7 +67,7 @@ void recordRun(TableStore& tables, const Selection& selection, const RunRecord& 
     while (runs.size() > runsKept)
         runs.removeLast();
     history.insert(subjectKey(selection), runs);
-    tables.save(historyFile, history);
+    return {historyFile, history};
 }
 
 bool clearRuns(TableStore& tables, const Selection& selection)

@@ -24,7 +24,11 @@ QString runLabel(const RunRecord& run);
 // These concern the selected subject of the selected category.
 bool hasRuns(const TableStore& tables, const Selection& selection);
 std::vector<RunRecord> listRuns(const TableStore& tables, const Selection& selection);
-void recordRun(TableStore& tables, const Selection& selection, const RunRecord& run);
+// False when nothing was saved.
+bool recordRun(TableStore& tables, const Selection& selection, const RunRecord& run);
+
+// The history with the run added, for a step that saves it with other files.
+TableFile historyWithRun(const TableStore& tables, const Selection& selection, const RunRecord& run);
 
 // False when nothing was saved.
 bool clearRuns(TableStore& tables, const Selection& selection);

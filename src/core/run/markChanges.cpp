@@ -7,11 +7,17 @@ namespace {
 
 const QJsonValue noEntry = QJsonValue::Undefined;
 
-bool saveEntry(TableStore& tables, const QString& file, const QuestionKey& key, const QJsonValue& entry)
+QJsonObject withEntry(const TableStore& tables, const QString& file, const QuestionKey& key,
+                      const QJsonValue& entry)
 {
     QJsonObject entries = tables.loadObject(file);
     entries.insert(key, entry);
-    return tables.save(file, entries);
+    return entries;
+}
+
+void holdEntry(TableStore& tables, const QString& file, const QuestionKey& key, const QJsonValue& entry)
+{
+    tables.hold({{file, withEntry(tables, file, key, entry)}});
 }
 
 } // namespace
@@ -22,17 +28,18 @@ int saveProgress::add(TableStore& tables, const QuestionKey& key, int delta)
         return 0;
     const int before = QuestionMarks(tables).starLevel(key);
     const int after = delta > 0 ? std::min(before + 1, maxStars) : 0;
-    return saveEntry(tables, starsFile, key, after > 0 ? after : noEntry) ? after - before : 0;
+    holdEntry(tables, starsFile, key, after > 0 ? after : noEntry);
+    return after - before;
 }
 
-void saveHeart(TableStore& tables, const QuestionKey& key, bool hasHeart)
+void holdHeart(TableStore& tables, const QuestionKey& key, bool hasHeart)
 {
-    saveEntry(tables, heartsFile, key, hasHeart ? 1 : noEntry);
+    holdEntry(tables, heartsFile, key, hasHeart ? 1 : noEntry);
 }
 
 bool saveNote(TableStore& tables, const QuestionKey& key, const QString& text)
 {
-    return saveEntry(tables, notesFile, key, text.isEmpty() ? noEntry : text);
+    return tables.save(notesFile, withEntry(tables, notesFile, key, text.isEmpty() ? noEntry : text));
 }
 
 void createMissingNotebook(TableStore& tables)

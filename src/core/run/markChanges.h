@@ -1,4 +1,5 @@
-// Changing the stars, the heart and the note of one question. Each change is saved at once.
+// Changing the stars, the heart and the note of one question. The stars and the heart are held by the
+// tables, so that a tap can show them before they are saved (TableStore::saveHeld); a note is saved at once.
 #pragma once
 
 #include "core/questions/questionMarks.h"
@@ -12,7 +13,7 @@ int add(TableStore& tables, const QuestionKey& key, int delta);
 
 } // namespace saveProgress
 
-void saveHeart(TableStore& tables, const QuestionKey& key, bool hasHeart);
+void holdHeart(TableStore& tables, const QuestionKey& key, bool hasHeart);
 
 // An empty text removes the note. False when nothing was saved.
 bool saveNote(TableStore& tables, const QuestionKey& key, const QString& text);

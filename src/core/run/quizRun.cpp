@@ -49,7 +49,7 @@ QuizRun::QuizRun(const RunSurroundings& around, AnswerSheet sheet)
     : around(around), sheet(std::move(sheet)), sumAllNum(around.settings.readNumber("sumAllNum")),
       sumRightNum(around.settings.readNumber("sumRightNum"))
 {
-    save();
+    holdState();
 }
 
 bool QuizRun::isAtOutset() const
@@ -79,7 +79,7 @@ void QuizRun::moveBy(int step)
     sheet.quizPosition = std::clamp(position() + step, 1, count());
     around.state.nowNum222 = position();
     settleQuestionText(question(), isEnglish());
-    save();
+    holdState();
 }
 
 bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
@@ -95,7 +95,7 @@ bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
     if (!isOn(option::showAnswer.key))
         countForLife(isRight);
     changeStars(isRight);
-    save();
+    holdState();
     return isRight;
 }
 
@@ -106,7 +106,25 @@ void QuizRun::gradeRecall(RecallGrade grade)
     sheet.repliedOptions.at(position() - 1) = grade;
     countForLife(grade == RecallGrade::remembered);
     changeStars(grade == RecallGrade::remembered);
-    save();
+    holdState();
+}
+
+// The lifetime counters go in the step of the snapshot, so that they never count an answer that it lacks.
+bool QuizRun::store()
+{
+    std::vector<FileContent> counters;
+    for (const auto& change : {around.settings.change("sumAllNum", sumAllNum),
+                               around.settings.change("sumRightNum", sumRightNum)}) {
+        if (change)
+            counters.push_back(*change);
+    }
+    const int stars = std::exchange(heldStars, 0);
+    if (!around.tables.saveHeld(counters)) {
+        around.state.addStar -= stars;
+        return false;
+    }
+    unsaved = SnapshotScope::progress;
+    return true;
 }
 
 bool QuizRun::movesOnAfter(bool isRight) const
@@ -143,26 +161,26 @@ void QuizRun::countWrongAnswer(const ChosenOptions& chosen)
     around.state.wrongQuizArray.push_back(question());
     const auto isOutsideKey = [&](int option) { return markOf(option) == OptionMark::wrong; };
     if (isOn(option::autoSaveWrong.key) && std::ranges::any_of(chosen, isOutsideKey))
-        saveHeart(around.tables, question().N, true);
+        holdHeart(around.tables, question().N, true);
 }
 
 void QuizRun::countForLife(bool isRight)
 {
-    around.settings.writeSetting("sumAllNum", ++sumAllNum);
-    if (isRight)
-        around.settings.writeSetting("sumRightNum", ++sumRightNum);
+    ++sumAllNum;
+    sumRightNum += isRight ? 1 : 0;
 }
 
 void QuizRun::changeStars(bool isRight)
 {
-    around.state.addStar += saveProgress::add(around.tables, question().N, isRight ? 1 : -1);
+    const int change = saveProgress::add(around.tables, question().N, isRight ? 1 : -1);
+    around.state.addStar += change;
+    heldStars += change;
 }
 
 // Until the set itself is on disk, progress saved alone would be paired with the set of an earlier run.
-void QuizRun::save()
+void QuizRun::holdState()
 {
-    if (saveSnapshot(around.tables, around.selection, around.state, sheet, unsaved))
-        unsaved = SnapshotScope::progress;
+    holdSnapshot(around.tables, around.selection, around.state, sheet, unsaved);
 }
 
 } // namespace vellinor

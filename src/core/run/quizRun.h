@@ -1,5 +1,5 @@
 // One visit to the quiz: the question that is up, what has been answered, and what that has earned.
-// Every change is on disk by the time the call that made it returns.
+// A change is held by the tables, so that it can be shown first, until store() saves it.
 #pragma once
 
 #include "core/run/snapshot.h"
@@ -46,6 +46,10 @@ public:
     bool judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
 
+    // Saves what the calls since the last one changed, in one step. When that fails, the stars and the
+    // heart that it held are dropped; what was answered stays, to be saved with the next change.
+    bool store();
+
     // Whether the settings have the next question follow such an answer by itself.
     bool movesOnAfter(bool isRight) const;
 
@@ -63,12 +67,13 @@ private:
     void countWrongAnswer(const ChosenOptions& chosen);
     void countForLife(bool isRight);
     void changeStars(bool isRight);
-    void save();
+    void holdState();
 
     RunSurroundings around;
     AnswerSheet sheet;
     SnapshotScope unsaved = SnapshotScope::wholeRun;
     std::set<int> openedExplanations;
+    int heldStars = 0;
     double sumAllNum;
     double sumRightNum;
 };

@@ -8,11 +8,13 @@ namespace vellinor {
 RowStarsBefore closeRun(TableStore& tables, const Selection& selection, RunState& run, const QDateTime& now)
 {
     run.continueQuizMode = false;
-    dropSnapshot(tables);
+    std::vector<TableFile> files = droppedSnapshot();
     if (run.rightNum + run.wrongNum > 0) {
         const QString time = now.toString("yyyy-MM-dd HH:mm");
-        recordRun(tables, selection, {selection.select2, run.rightNum, run.wrongNum, time});
+        files.push_back(
+            historyWithRun(tables, selection, {selection.select2, run.rightNum, run.wrongNum, time}));
     }
+    tables.hold(files);
 
     const RowStarsBefore stars{run.gameoverStarCount.value_or(0), run.gameoverStarCountAll.value_or(100)};
     run.gameoverStarCount = stars.count + run.addStar;

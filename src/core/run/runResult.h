@@ -14,7 +14,8 @@ struct RowStarsBefore {
     int maximum = 0;
 };
 
-// Drops the snapshot, records the run if anything was judged, and adds its stars to those of its row.
+// Drops the snapshot and records the run if anything was judged, held by the tables to be saved in one
+// step (TableStore::saveHeld), and adds the run's stars to those of its row.
 RowStarsBefore closeRun(TableStore& tables, const Selection& selection, RunState& run, const QDateTime& now);
 
 QString scoreMessage(int score);

@@ -142,7 +142,7 @@ bool isRunOffered(const TableStore& tables, const Selection& selection)
            fits("select1", selection.select1);
 }
 
-bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
+void holdSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
                   const AnswerSheet& sheet, SnapshotScope scope)
 {
     std::vector<TableFile> files = {{repliesFile, repliesJson(sheet, run.quizArray)},
@@ -152,7 +152,7 @@ bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState
         files.push_back({setFile, toJson(run.quizArray)});
         files.push_back({ordersFile, ordersJson(sheet)});
     }
-    return tables.saveTogether(files);
+    tables.hold(files);
 }
 
 std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run,
@@ -172,9 +172,14 @@ std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& 
     return sheet;
 }
 
+std::vector<TableFile> droppedSnapshot()
+{
+    return {{summaryFile, {}}, {wrongFile, {}}, {repliesFile, {}}, {ordersFile, {}}};
+}
+
 void dropSnapshot(TableStore& tables)
 {
-    tables.saveTogether({{summaryFile, {}}, {wrongFile, {}}, {repliesFile, {}}, {ordersFile, {}}});
+    tables.saveTogether(droppedSnapshot());
 }
 
 } // namespace vellinor

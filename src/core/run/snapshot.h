@@ -22,13 +22,17 @@ bool isRunOffered(const TableStore& tables, const Selection& selection);
 // The set and its option orders stay as they are while a run goes on.
 enum class SnapshotScope { wholeRun, progress };
 
-bool saveSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
+// Held by the tables until their next saveHeld(), which saves the files in one step.
+void holdSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
                   const AnswerSheet& sheet, SnapshotScope scope);
 
 // Takes the run up where it was left, mending what is impossible, at the start position when the
 // snapshot does not say where that was. Without a usable set it changes nothing.
 std::optional<AnswerSheet> restoreSnapshot(const TableStore& tables, Selection& selection, RunState& run,
                                            int startPosition = 1);
+
+// The files of the snapshot that a finished run empties. The set stays until the next run replaces it.
+std::vector<TableFile> droppedSnapshot();
 
 void dropSnapshot(TableStore& tables);
 

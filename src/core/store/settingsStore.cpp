@@ -41,4 +41,10 @@ bool SettingsStore::writeSetting(const QString& key, double value) const
     return writeSetting(key, numberText(value));
 }
 
+std::optional<FileContent> SettingsStore::change(const QString& key, double value) const
+{
+    const QByteArray bytes = numberText(value).toUtf8();
+    return documents.read(key) == bytes ? std::nullopt : std::optional<FileContent>({key, bytes});
+}
+
 } // namespace vellinor

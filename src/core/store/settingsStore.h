@@ -20,6 +20,10 @@ public:
     bool writeSetting(const QString& key, const QString& value) const;
     bool writeSetting(const QString& key, double value) const;
 
+    // The file that writeSetting() would write, for a step that saves it with others. Nothing when it
+    // holds the value already.
+    std::optional<FileContent> change(const QString& key, double value) const;
+
 private:
     Directory documents;
 };

@@ -6,7 +6,8 @@ TableStore::TableStore(Directory documents) : documents(std::move(documents)) {}
 
 QJsonValue TableStore::load(const QString& name) const
 {
-    return current(name).table;
+    const auto change = held.find(name);
+    return change != held.end() ? change->second : current(name).table;
 }
 
 bool TableStore::save(const QString& name, const QJsonValue& table)
@@ -16,7 +17,28 @@ bool TableStore::save(const QString& name, const QJsonValue& table)
 
 bool TableStore::saveTogether(const std::vector<TableFile>& files)
 {
-    std::vector<FileContent> changes;
+    for (const auto& file : files)
+        held.erase(file.name);
+    return saveInOneStep(files, {});
+}
+
+void TableStore::hold(const std::vector<TableFile>& files)
+{
+    for (const auto& file : files)
+        held[file.name] = file.table.isObject() || file.table.isArray() ? file.table : QJsonValue();
+}
+
+bool TableStore::saveHeld(const std::vector<FileContent>& alongside)
+{
+    std::vector<TableFile> files;
+    for (auto& [name, table] : std::exchange(held, {}))
+        files.push_back({name, table});
+    return saveInOneStep(files, alongside);
+}
+
+bool TableStore::saveInOneStep(const std::vector<TableFile>& files, std::vector<FileContent> changes)
+{
+    const size_t tableStart = changes.size();
     std::vector<QJsonValue> tables;
     for (const auto& file : files) {
         const QByteArray bytes = jsonBytes(file.table);
@@ -30,8 +52,9 @@ bool TableStore::saveTogether(const std::vector<TableFile>& files)
     if (!documents.replaceTogether(changes))
         return false;
 
-    for (size_t i = 0; i < changes.size(); ++i)
-        known[changes[i].name] = {documents.stampOf(changes[i].name), changes[i].bytes, tables[i]};
+    for (size_t i = tableStart; i < changes.size(); ++i)
+        known[changes[i].name] = {documents.stampOf(changes[i].name), changes[i].bytes,
+                                  tables[i - tableStart]};
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/display/window.h"
 #include "platform/widgets/nativeObject.h"
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -19,13 +21,20 @@ Display::Display(QSize pixels, const QString& artworkDirectory, Scheduler& sched
         .press =
             [this](QPointF point) {
                 endComposition();
-                touches.press(touchRoot(), point);
+                handleInput([&] { touches.press(touchRoot(), point); });
             },
-        .move = [this](QPointF point) { touches.move(point); },
-        .release = [this](QPointF point) { touches.release(point); },
-        .wheel = [this](QPointF point,
-                        double distance) { TouchRouter::turnWheel(touchRoot(), point, distance); },
-        .key = [this](const QKeyEvent& key) { return onKey && onKey(key); },
+        .move = [this](QPointF point) { handleInput([&] { touches.move(point); }); },
+        .release = [this](QPointF point) { handleInput([&] { touches.release(point); }); },
+        .wheel =
+            [this](QPointF point, double distance) {
+                handleInput([&] { TouchRouter::turnWheel(touchRoot(), point, distance); });
+            },
+        .key =
+            [this](const QKeyEvent& key) {
+                bool isKept = false;
+                handleInput([&] { isKept = onKey && onKey(key); });
+                return isKept;
+            },
     };
     widgets = std::make_unique<Window>(pixels, std::move(input));
     widgets->appScene().addItem(&appRoot->graphicsItem());
@@ -82,6 +91,37 @@ void Display::endComposition()
 bool Display::isTyping() const
 {
     return widgets->focusWidget() && widgets->focusWidget() != widgets.get();
+}
+
+void Display::afterFrame(std::function<void()> task)
+{
+    if (isHandlingInput)
+        framedTasks.push_back(std::move(task));
+    else
+        task();
+}
+
+// The scenes first note what has changed and ask the window for an update, which paints and flushes.
+void Display::showFrame()
+{
+    QCoreApplication::sendPostedEvents(&widgets->appScene());
+    QCoreApplication::sendPostedEvents(&widgets->systemScene());
+    QCoreApplication::sendPostedEvents(widgets.get(), QEvent::UpdateRequest);
+}
+
+void Display::handleInput(const std::function<void()>& input)
+{
+    if (std::exchange(isHandlingInput, true)) {
+        input();
+        return;
+    }
+    input();
+    isHandlingInput = false;
+    if (framedTasks.empty())
+        return;
+    showFrame();
+    for (const auto& task : std::exchange(framedTasks, {}))
+        task();
 }
 
 Group& Display::touchRoot() const

@@ -43,6 +43,14 @@ public:
     void dropKeyboard();
     bool isTyping() const;
 
+    // Runs the task once the input being handled has drawn its frame and the frame is on the screen, still
+    // before any later input; at once when no input is being handled. For work that the user need not
+    // wait for, such as syncing what a tap changed.
+    void afterFrame(std::function<void()> task);
+
+    // Paints what has changed and flushes it to the window now, rather than when the event loop comes round.
+    void showFrame();
+
     // Sees each key first; true keeps it from the text input that has the keyboard.
     std::function<bool(const QKeyEvent&)> onKey;
 
@@ -60,6 +68,7 @@ private:
 
     Group& touchRoot() const;
     void endComposition();
+    void handleInput(const std::function<void()>& input);
     void placeNativeObjects();
     void dispose(std::unique_ptr<DisplayObject> removed);
 
@@ -71,6 +80,8 @@ private:
     std::unique_ptr<Group> appRoot;
     std::unique_ptr<Group> systemRoot;
     std::vector<std::unique_ptr<DisplayObject>> removedObjects;
+    bool isHandlingInput = false;
+    std::vector<std::function<void()>> framedTasks;
 };
 
 } // namespace vellinor

@@ -2,6 +2,7 @@
 
 #include "core/run/markChanges.h"
 #include "core/store/preferences.h"
+#include "lib/alert.h"
 
 namespace vellinor {
 namespace {
@@ -56,10 +57,15 @@ Image& HeartToggle::addHeart(const QString& name, const QColor& tint)
     return add<Image>({.name = name, .x = heartX, .y = 1, .width = 27, .height = 22.14 * k, .tint = tint});
 }
 
+// Shown before it is saved, and taken back if that fails.
 void HeartToggle::toggle()
 {
-    saveHeart(app.tables, key, !QuestionMarks(app.tables).hasHeart(key));
+    holdHeart(app.tables, key, !QuestionMarks(app.tables).hasHeart(key));
     refresh();
+    display.afterFrame([&app = app, toggle = Handle<HeartToggle>(*this)] {
+        if (!reportSave(app, app.tables.saveHeld()) && toggle)
+            toggle->refresh();
+    });
 }
 
 } // namespace

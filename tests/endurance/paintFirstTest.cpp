@@ -1,0 +1,62 @@
+// A tap puts its frame on the screen before it asks anything of the disk, which may be slow.
+#include "endurance/diskWatch.h"
+#include "endurance/studentFixture.h"
+
+#include <QCoreApplication>
+
+namespace vellinor {
+namespace {
+
+// Counts the paints of every widget while it lives.
+class PaintCount : public QObject {
+public:
+    PaintCount() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+struct PaintFirstTest : StudentFixture {
+    // The paints that the lift of the finger had made when it first changed the disk; -1 if it never did.
+    int paintsBeforeTheDisk(QPointF point)
+    {
+        app.advance(600ms);
+        app.press(point);
+        const PaintCount paints;
+        int before = -1;
+        const DiskWatch watch([&](int call) {
+            if (call == 1)
+                before = paints.count;
+            return false;
+        });
+        app.release();
+        return before;
+    }
+
+    QPointF heart() const { return {300, app.images("images/star3.png").at(0)->screenBounds().center().y()}; }
+    QPointF textAt(const QString& text) const { return app.text(text).screenBounds().center(); }
+};
+
+TEST_F(PaintFirstTest, ATapShowsItsFrameBeforeItSavesWhatItChanged)
+{
+    app.launch();
+    app.tap("基礎醫學");
+    const struct {
+        const char* what;
+        std::function<QPointF()> point;
+    } taps[] = {{"a row of the paper list", [this] { return textAt("113年第1次考古題"); }},
+                {"an answer", [this] { return textAt("乙"); }},
+                {"the heart", [this] { return heart(); }},
+                {"the next question", [this] { return textAt("下一題"); }}};
+    for (const auto& tap : taps)
+        EXPECT_GT(paintsBeforeTheDisk(tap.point()), 0) << tap.what;
+}
+
+} // namespace
+} // namespace vellinor
