@@ -1,5 +1,7 @@
 #include "settings/settingsList.h"
 
+#include "lib/alert.h"
+
 namespace vellinor {
 namespace {
 
@@ -43,8 +45,9 @@ Text& SettingsList::addSwitchRow(const QString& label, const SwitchOption& optio
     Image& check = addMark("images/ticks0.png");
     check.setAlpha(option.isTicked(app.settings) ? 1 : 0);
     const auto toggle = [this, &check, option, onSwitched = std::move(onSwitched)] {
+        if (!reportSave(app, option.set(app.settings, !check.isShown())))
+            return;
         check.setAlpha(1 - check.alpha());
-        option.set(app.settings, check.isShown());
         if (onSwitched)
             onSwitched();
     };

@@ -127,8 +127,8 @@ void SettingsScreen::openPicker(const NumberOption& option, int selected,
     catcher.setOnTouch([this, &picker, &pickerWheel, key = option.key, show = std::move(show)](const Touch&) {
         const QString value = pickerWheel.value();
         picker.remove();
-        app.settings.writeSetting(key, value);
-        show(value);
+        if (reportSave(app, app.settings.writeSetting(key, value)))
+            show(value);
     });
 }
 

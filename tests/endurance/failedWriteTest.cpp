@@ -130,6 +130,12 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
         app.tap("甲");
         app.tap("結束測驗");
     };
+    constexpr auto shuffleSwitch = "隨機選項順序";
+    const auto shuffles = [this] {
+        const auto isBeside = [&](const Image* tick) { return tick->y() == app.text(shuffleSwitch).y(); };
+        return ShownAndStored{std::ranges::any_of(app.images("images/ticks0.png"), isBeside),
+                              app.documents.text("setting_random_answer") == "0"};
+    };
     const auto resetMarks = [this] {
         app.tap(app.shows("重置愛心數量") ? "重置愛心數量" : "重置筆記數量");
         app.tap("YES");
@@ -144,6 +150,13 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
         {"a wrong answer earns a heart", [this] { openPaper(); }, [this] { app.tap("乙"); }, heart},
         {"a tap on the heart", [this] { openPaper(); }, tapHeart, heart},
         {"the result screen records the run", answerAndEnd, [this] { app.tap("YES"); }, nothingShown},
+        {"a larger text", [this] { openPaper(); }, [this] { app.tapImage("images/fontSize2.png"); },
+         nothingShown},
+        {"a switch of the settings", [this] { app.context().goTo(scene::setting); },
+         [this] {
+             app.tapAt({278, app.text(shuffleSwitch).screenBounds().center().y()});
+         },
+         shuffles},
         {"a reset of a paper's marks",
          [this] {
              app.tap("基礎醫學");

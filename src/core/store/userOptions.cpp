@@ -25,9 +25,9 @@ bool SwitchOption::isTicked(const SettingsStore& settings) const
     return parseNumber(settings.readSetting(key)) != off;
 }
 
-void SwitchOption::set(const SettingsStore& settings, bool isOn) const
+bool SwitchOption::set(const SettingsStore& settings, bool isOn) const
 {
-    settings.writeSetting(key, isOn ? on : off);
+    return settings.writeSetting(key, isOn ? on : off);
 }
 
 QStringList NumberOption::values() const

@@ -14,7 +14,7 @@ struct SwitchOption {
 
     // Whatever is not the off value is ticked, also a text that is no number.
     bool isTicked(const SettingsStore& settings) const;
-    void set(const SettingsStore& settings, bool isOn) const;
+    bool set(const SettingsStore& settings, bool isOn) const; // false when nothing was saved
 };
 
 // One of the multiples of `step` from `least` to `most`.

@@ -2,6 +2,7 @@
 
 #include "core/run/quizTexts.h"
 #include "core/store/preferences.h"
+#include "lib/alert.h"
 #include "practice/quiz/noteEditor.h"
 
 namespace vellinor {
@@ -52,8 +53,10 @@ void ToolStrip::addJumpButton(double x, int step)
 void ToolStrip::addTextSizeButton(double x, int direction)
 {
     const auto changeSize = [this, direction] {
-        quiz.textSize = steppedTextSize(quiz.textSize, direction);
-        saveQuizLabelSize(app.settings, quiz.textSize);
+        const double size = steppedTextSize(quiz.textSize, direction);
+        if (!reportSave(app, saveQuizLabelSize(app.settings, size)))
+            return;
+        quiz.textSize = size;
         quiz.showQuestion(0);
     };
     Button& button = addIconButton(
