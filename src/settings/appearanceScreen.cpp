@@ -3,6 +3,7 @@
 #include "core/base/text.h"
 #include "core/store/accentColor.h"
 #include "core/store/preferences.h"
+#include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
 #include "platform/display/image.h"
@@ -17,7 +18,7 @@ struct AppearanceScreen::Collection {
     double priceSize;
     void (*draw)(Group& cell, int item, bool isLocked);
     bool (*isInUse)(const App& app, int item);
-    void (*use)(App& app, int item);
+    bool (*use)(App& app, int item); // false when nothing was saved
 };
 
 namespace {
@@ -33,10 +34,12 @@ void drawColor(Group& cell, int item, bool isLocked)
     cell.add<Circle>({.diameter = 26, .fill = rgb(red, green, blue), .alpha = isLocked ? 0.3 : 1});
 }
 
-void useColor(App& app, int item)
+bool useColor(App& app, int item)
 {
+    if (!saveAccentColor(app.tables, themePalette[item]))
+        return false;
     app.theme.accentColor = themePalette[item];
-    saveAccentColor(app.tables, app.theme.accentColor);
+    return true;
 }
 
 void drawIcon(Group& cell, int item, bool isLocked)
@@ -62,7 +65,7 @@ constexpr AppearanceScreen::Collection icons{
     .priceSize = 9.5,
     .draw = drawIcon,
     .isInUse = [](const App& app, int item) { return starType(app.settings) == item; },
-    .use = [](App& app, int item) { saveStarType(app.settings, item); },
+    .use = [](App& app, int item) { return saveStarType(app.settings, item); },
 };
 
 } // namespace
@@ -183,9 +186,10 @@ void AppearanceScreen::addPrice(Group& cell, int price)
     tag.setX(-tag.width() / 2);
 }
 
+// The screen is built anew, and shows what is stored.
 void AppearanceScreen::pick(int item)
 {
-    collection().use(app, item);
+    reportSave(app, collection().use(app, item));
     app.goTo(scene::UI_setting1);
 }
 

@@ -136,6 +136,22 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
         return ShownAndStored{std::ranges::any_of(app.images("images/ticks0.png"), isBeside),
                               app.documents.text("setting_random_answer") == "0"};
     };
+    const auto freeIcon = [this] {
+        const auto icons = app.images("images/star1.png");
+        return *std::ranges::find_if(icons, [](const Image* icon) { return icon->width() > 20; });
+    };
+    const auto usesFreeIcon = [=, this] {
+        const QPointF centre = freeIcon()->screenBounds().center();
+        const auto isOnIt = [&](const Image* mark) {
+            return (mark->screenBounds().center() - centre).manhattanLength() < 1;
+        };
+        const auto marks = app.images("images/ui_select.png");
+        return ShownAndStored{std::ranges::any_of(marks, isOnIt), app.documents.text("starType") == "0"};
+    };
+    const auto openStarIcons = [this] {
+        app.context().goTo(scene::setting);
+        app.tapAt({278, app.text("星星圖示").screenBounds().center().y()});
+    };
     const auto resetMarks = [this] {
         app.tap(app.shows("重置愛心數量") ? "重置愛心數量" : "重置筆記數量");
         app.tap("YES");
@@ -157,6 +173,7 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
              app.tapAt({278, app.text(shuffleSwitch).screenBounds().center().y()});
          },
          shuffles},
+        {"a star icon", openStarIcons, [=, this] { app.tap(*freeIcon()); }, usesFreeIcon},
         {"a reset of a paper's marks",
          [this] {
              app.tap("基礎醫學");

@@ -30,9 +30,9 @@ AccentColor loadAccentColor(const SettingsStore& settings, TableStore& tables, c
     return startColor;
 }
 
-void saveAccentColor(TableStore& tables, const AccentColor& color)
+bool saveAccentColor(TableStore& tables, const AccentColor& color)
 {
-    tables.save(accentFile, QJsonArray{color.rgb1, color.rgb2, color.rgb3});
+    return tables.save(accentFile, QJsonArray{color.rgb1, color.rgb2, color.rgb3});
 }
 
 } // namespace vellinor

@@ -10,6 +10,6 @@ namespace vellinor {
 // The start colour is taken and saved when none is stored, or when the stored one is from an old version.
 AccentColor loadAccentColor(const SettingsStore& settings, TableStore& tables, const AccentColor& startColor);
 
-void saveAccentColor(TableStore& tables, const AccentColor& color);
+bool saveAccentColor(TableStore& tables, const AccentColor& color); // false when nothing was saved
 
 } // namespace vellinor
