@@ -101,8 +101,9 @@ TEST_F(BackupTest, WhatIsNoBundleLeavesTheFilesUntouched)
 {
     givenMarks();
     const QStringList before = marks();
-    for (const char* reply : {"", "Not Found", "[]", R"({"notebook.json": []})", R"({"notebook.json": null})",
-                              R"({"pastExam.json": {}, "saveProgress.json": "busy", "myUUID": {}})"}) {
+    for (const char* reply :
+         {"", "Not Found", "[]", R"({"notebook.json": []})", R"({"notebook.json": null})",
+          R"({"pastExam.json": {}, "saveProgress.json": "busy", "myUUID": {}})", R"({"error": "busy"})"}) {
         EXPECT_EQ(restoreBackupBundle(tables, reply), RestoreOutcome::notABundle) << reply;
         EXPECT_EQ(marks(), before) << reply;
     }

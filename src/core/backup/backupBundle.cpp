@@ -10,12 +10,16 @@ constexpr auto dateSetting = "backupDate";
 constexpr std::array bundledFiles = {heartsFile, notesFile, starsFile};
 
 // Members besides the three files are left aside; one of the three that holds no marks spoils the bundle.
+// An object of other members alone is some other reply, which must not empty the user's files: only the
+// bundle of a user who had nothing, {}, names none of the three.
 bool isBundle(const QJsonValue& table)
 {
+    const auto isNamed = [&](const QString& name) { return !table[name].isUndefined(); };
     const auto holdsMarksOrNothing = [&](const QString& name) {
-        return table[name].isObject() || table[name].isUndefined();
+        return !isNamed(name) || table[name].isObject();
     };
-    return table.isObject() && std::ranges::all_of(bundledFiles, holdsMarksOrNothing);
+    return table.isObject() && std::ranges::all_of(bundledFiles, holdsMarksOrNothing) &&
+           (table.toObject().isEmpty() || std::ranges::any_of(bundledFiles, isNamed));
 }
 
 } // namespace
