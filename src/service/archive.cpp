@@ -85,23 +85,24 @@ std::optional<std::string> Archive::bank(std::string_view name)
 
 void Archive::storeBackup(std::string_view name, std::string_view content)
 {
-    database.run("REPLACE INTO backups VALUES (?, ?, ?)", {slowDigestOf(name, salt()), now(), content});
+    const std::optional<std::string> salt = this->salt();
+    if (!salt)
+        throw std::runtime_error("the salt of backup ids cannot be made");
+    database.run("REPLACE INTO backups VALUES (?, ?, ?)", {slowDigestOf(name, *salt), now(), content});
     database.run("DELETE FROM backups WHERE digest = ?", {fastDigestOf(name)});
 }
 
 std::optional<std::string> Archive::backup(std::string_view name)
 {
-    constexpr auto find = "SELECT content FROM backups WHERE digest = ? AND uploaded >= ?";
-    const std::string digest = slowDigestOf(name, salt());
-    if (auto content = database.run(find, {digest, oldestLiveUpload()}))
+    const std::optional<std::string> salt = this->salt();
+    if (!salt) // Then no backup has been stored since the old digests, and none can be moved yet.
+        return liveBackup(fastDigestOf(name));
+    const std::string digest = slowDigestOf(name, *salt);
+    if (auto content = liveBackup(digest))
         return content;
-    auto content = database.run(find, {fastDigestOf(name), oldestLiveUpload()});
-    try {
-        if (content)
-            database.run("UPDATE backups SET digest = ? WHERE digest = ?", {digest, fastDigestOf(name)});
-    } catch (const std::runtime_error& failure) {
-        qWarning("a backup keeps its old digest for now: %s", failure.what());
-    }
+    auto content = liveBackup(fastDigestOf(name));
+    if (content)
+        moveBackup(fastDigestOf(name), digest);
     return content;
 }
 
@@ -114,18 +115,51 @@ void Archive::deleteExpiredBackups()
     database.run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-// Made when the first backup needs it, so that the service starts without writing.
-const std::string& Archive::salt()
+std::optional<std::string> Archive::liveBackup(std::string_view digest)
+{
+    return database.run("SELECT content FROM backups WHERE digest = ? AND uploaded >= ?",
+                        {digest, oldestLiveUpload()});
+}
+
+// A later restore tries again.
+void Archive::moveBackup(std::string_view from, std::string_view to)
+{
+    try {
+        database.run("UPDATE backups SET digest = ? WHERE digest = ?", {to, from});
+    } catch (const std::runtime_error& failure) {
+        qWarning("a backup keeps its old digest for now: %s", failure.what());
+    }
+}
+
+// Made when a backup first needs it, so that the service starts without writing. None while it cannot be
+// made, as on a full disk; a later call tries again.
+std::optional<std::string> Archive::salt()
 {
     const std::scoped_lock lock(saltTurn);
-    constexpr auto find = "SELECT value FROM secrets WHERE name = 'salt'";
-    if (saltText.empty()) {
-        database.run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        if (!database.run(find))
-            database.run("INSERT INTO secrets VALUES ('salt', ?)", {newSalt()});
-        saltText = database.run(find).value();
-    }
+    if (!saltText)
+        saltText = storedSalt();
+    if (!saltText)
+        saltText = madeSalt();
     return saltText;
+}
+
+std::optional<std::string> Archive::storedSalt()
+{
+    if (!database.run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'secrets'"))
+        return std::nullopt;
+    return database.run("SELECT value FROM secrets WHERE name = 'salt'");
+}
+
+std::optional<std::string> Archive::madeSalt()
+{
+    try {
+        database.run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        database.run("INSERT INTO secrets VALUES ('salt', ?)", {newSalt()});
+        return storedSalt();
+    } catch (const std::runtime_error& failure) {
+        qWarning("the salt of backup ids cannot be made yet: %s", failure.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace vellinor

@@ -24,11 +24,15 @@ public:
     void deleteExpiredBackups();
 
 private:
-    const std::string& salt();
+    std::optional<std::string> liveBackup(std::string_view digest);
+    void moveBackup(std::string_view from, std::string_view to);
+    std::optional<std::string> salt();
+    std::optional<std::string> storedSalt();
+    std::optional<std::string> madeSalt();
 
     Database database;
     std::mutex saltTurn;
-    std::string saltText;
+    std::optional<std::string> saltText;
 };
 
 } // namespace vellinor

@@ -48,6 +48,13 @@ std::string jsonOfSize(size_t size)
     return '[' + std::string(size - 2, ' ') + ']';
 }
 
+std::string sha256Of(const std::string& text)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
 struct ServiceTest : Test {
     explicit ServiceTest(const QByteArray& feed = {}, const QStringList& options = {})
         : service(feed, options)
@@ -94,6 +101,14 @@ struct ServiceTest : Test {
         return Database(service.files().path("data/service.db").toStdString()).run(sql);
     }
 
+    // As an older service stored it, under a plain SHA-256 digest of its name.
+    void storeBackupUnderOldDigest(const std::string& name, const std::string& content) const
+    {
+        const std::string sql =
+            "INSERT INTO backups VALUES ('" + sha256Of(name) + "', strftime('%s', 'now'), '" + content + "')";
+        runSql(sql.c_str());
+    }
+
     // Every byte that the service has stored or logged.
     std::string traces() const
     {
@@ -129,13 +144,6 @@ struct ServiceTest : Test {
     ServiceProcess service;
     const std::string address = service.url().toStdString();
 };
-
-std::string sha256Of(const std::string& text)
-{
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
-        .toHex()
-        .toStdString();
-}
 
 // Whether the peer has closed the connection, without waiting for it.
 bool isClosed(int connection)
@@ -414,8 +422,7 @@ TEST_F(QuickDeadlineServiceTest, AClientThatTricklesItsRequestIsDroppedAfterTheD
 TEST_F(ServiceTest, ABackupStoredUnderTheOldDigestIsRestoredAndThenKeptUnderTheNewOne)
 {
     const std::string oldDigest = sha256Of("K7M2XQ9ABC.json");
-    runSql(
-        ("INSERT INTO backups VALUES ('" + oldDigest + "', strftime('%s', 'now'), '{\"old\":1}')").c_str());
+    storeBackupUnderOldDigest("K7M2XQ9ABC.json", R"({"old":1})");
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_NE(runSql("SELECT digest FROM backups"), oldDigest);
@@ -428,6 +435,61 @@ TEST_F(ServiceTest, ABackupStoredUnderTheOldDigestIsRestoredAndThenKeptUnderTheN
         runSql(("SELECT count(*) FROM backups WHERE digest = '" + sha256Of("M3N4P5Q6RS.json") + "'").c_str()),
         "0");
 }
+
+// Two disks too full for the salt of backup ids: one on which nothing at all can be written, which ends
+// only with a restart, and one with room for all but the salt, which ends while the service runs.
+enum class FullDisk { throughout, forTheSalt };
+
+struct FullDiskServiceTest : ServiceTest, WithParamInterface<FullDisk> {
+    void fillTheDisk()
+    {
+        if (GetParam() == FullDisk::throughout)
+            return setWriteVersion(3);
+        runSql("CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        runSql("CREATE TRIGGER full BEFORE INSERT ON secrets BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    }
+
+    void makeRoom()
+    {
+        if (GetParam() == FullDisk::throughout)
+            return setWriteVersion(2);
+        runSql("DROP TRIGGER full");
+    }
+
+    // Byte 18 of an SQLite file is the version that writing it needs. Past 2, SQLite only reads the file,
+    // for root too, so that the service starts and reads as on a full disk but writes nothing.
+    void setWriteVersion(char version)
+    {
+        service.stop();
+        runSql("PRAGMA wal_checkpoint(TRUNCATE)"); // The header must lie in the file, not in the log.
+        QFile file(service.files().path("data/service.db"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(18) && file.write(&version, 1) == 1);
+        file.close();
+        service.restart();
+    }
+};
+
+TEST_P(FullDiskServiceTest, OldBackupsAreRestoredBeforeThereIsASaltAndMovedToTheNewDigestOnceThereIsRoom)
+{
+    const std::string oldDigest = sha256Of("K7M2XQ9ABC.json");
+    storeBackupUnderOldDigest("K7M2XQ9ABC.json", R"({"old":1})");
+    fillTheDisk();
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
+    EXPECT_EQ(get(backupFolder + "M3N4P5Q6RS.json"), notFound);
+    EXPECT_EQ(upload(backUpPath, "M3N4P5Q6RS.json", "{}"), Reply(500, "Error"));
+    EXPECT_EQ(runSql("SELECT group_concat(digest) FROM backups"), oldDigest);
+
+    makeRoom();
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
+    EXPECT_THAT(runSql("SELECT group_concat(digest) FROM backups"), Optional(Not(oldDigest)));
+    EXPECT_EQ(upload(backUpPath, "M3N4P5Q6RS.json", "{}"), stored);
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FullDiskServiceTest, Values(FullDisk::throughout, FullDisk::forTheSalt),
+                         [](const auto& info) {
+                             return info.param == FullDisk::throughout ? "FullThroughout" : "FullForTheSalt";
+                         });
 
 struct PublishersServiceTest : ServiceTest {
     PublishersServiceTest() : ServiceTest(R"({"1_1": {"R": "A"}})", {"--customer-header", "ours"}) {}
