@@ -102,6 +102,47 @@ std::optional<QuestionRecord> cutQuestion(FieldCutter& cutter, int number)
     return isWhole ? std::optional(question) : std::nullopt;
 }
 
+bool startsWithDigit(QStringView text)
+{
+    return !text.isEmpty() && text.front() >= u'0' && text.front() <= u'9';
+}
+
+// The last line of the text that begins with a number, from that number on.
+std::optional<QStringView> lastNumberedLine(QStringView text)
+{
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        if (text[at] == '\n' && startsWithDigit(text.sliced(at + 1)))
+            return text.sliced(at + 1);
+    }
+    return std::nullopt;
+}
+
+// A question whose next number is missing, stands further on, or that lacks a part runs on into a later
+// question: its options or answer then hold a line that begins with a number and, after it, a first
+// option. Its own options may name other options, but start no line with a number before them.
+std::optional<QStringView> questionRunInto(QStringView question)
+{
+    const QStringView first = optionMarkers[0];
+    const QStringView options = question.sliced(question.indexOf(first) + first.size());
+    const qsizetype otherFirst = options.lastIndexOf(first);
+    return otherFirst < 0 ? std::nullopt : lastNumberedLine(options.first(otherFirst));
+}
+
+// When question `number` ran on into a later one, the first question that cannot be read: itself when it
+// ran into the next one, for it lacks a part; otherwise the next one, which is missing from its place.
+std::optional<int> unreadAfter(QStringView question, int number)
+{
+    const auto other = questionRunInto(question);
+    if (!other)
+        return std::nullopt;
+    return other->startsWith(QString::number(number + 1)) ? number : number + 1;
+}
+
+QString cannotRead(int number)
+{
+    return QString("第 %1 題無法讀取，請檢查格式。").arg(number);
+}
+
 // Whether what is left of the text still holds part of a question: an option or an answer.
 bool holdsQuestion(QStringView rest)
 {
@@ -116,7 +157,17 @@ std::optional<QString> unreadPart(QStringView rest, int number, int limit)
         return std::nullopt;
     if (number > limit)
         return QString("題數超過上限，最多只能讀取 %1 題。").arg(limit);
-    return QString("第 %1 題無法讀取，請檢查格式。").arg(number);
+    return cannotRead(number);
+}
+
+QuestionRecord finished(QuestionRecord question, const MarkedText& marked, qint64 bankId, int number)
+{
+    question.N = ownQuestionKey(bankId, number);
+    question.R = normalisedAnswer(*question.R);
+    marked.unmark(*question.Q);
+    for (int index = 0; index < bankOptionCount; ++index)
+        marked.unmark(*question.options.at(index));
+    return question;
 }
 
 BankTextReading cutQuestions(const MarkedText& marked, qint64 bankId, int limit)
@@ -130,12 +181,11 @@ BankTextReading cutQuestions(const MarkedText& marked, qint64 bankId, int limit)
             reading.unread = unreadPart(rest, number, limit);
             return reading;
         }
-        question->N = ownQuestionKey(bankId, number);
-        question->R = normalisedAnswer(*question->R);
-        marked.unmark(*question->Q);
-        for (int index = 0; index < bankOptionCount; ++index)
-            marked.unmark(*question->options.at(index));
-        reading.bank.push_back(std::move(*question));
+        if (const auto unread = unreadAfter(rest.first(rest.size() - cutter.rest().size()), number)) {
+            reading.unread = cannotRead(*unread);
+            return reading;
+        }
+        reading.bank.push_back(finished(std::move(*question), marked, bankId, number));
     }
 }
 
