@@ -1,6 +1,7 @@
 #include "catalogue/bulkTextHelp.h"
 
 #include "core/banks/bankTemplates.h"
+#include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/inputPanel.h"
 
@@ -50,8 +51,8 @@ Button& BulkTextHelp::addCopyButton(const QString& label, std::function<QString(
 void BulkTextHelp::addSizeArrow(Button& blankButton, int direction)
 {
     const auto step = [this, &blankButton, direction] {
-        stepTemplateSize(app.settings, direction);
-        blankButton.label().setText(blankLabel());
+        if (reportSave(app, stepTemplateSize(app.settings, direction)))
+            blankButton.label().setText(blankLabel());
     };
     add<Button>(
         {.x = centreX + direction * 102, .y = blankButton.y(), .width = 35, .height = 35, .onRelease = step})

@@ -25,9 +25,9 @@ void PaperListScreen::build()
 void PaperListScreen::warnAboutData()
 {
     for (const auto& warning : dataWarnings(visit.list(), app.tables)) {
-        const auto onButton = [&tables = app.tables, key = warning.checkKey](int index) {
+        const auto onButton = [&app = app, key = warning.checkKey](int index) {
             if (index == 1)
-                silenceWarnings(tables, key);
+                reportSave(app, silenceWarnings(app.tables, key));
         };
         app.platform.dialogs.showAlert({warning.checkKey, warning.message, {"OK", "不再顯示"}, onButton});
     }

@@ -1,6 +1,7 @@
 #include "lib/libWebView.h"
 
 #include "core/web/dictionaries.h"
+#include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/webToolbar.h"
 #include "platform/widgets/tableView.h"
@@ -105,7 +106,7 @@ void DictionaryChooser::choose(int service)
     if (isHeartPress)
         return;
     onChoice(service);
-    chooseDictionary(app.settings, service);
+    reportSave(app, chooseDictionary(app.settings, service));
     armTapGuard();
     list->redrawRows();
 }

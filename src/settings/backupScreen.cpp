@@ -85,7 +85,8 @@ void BackupScreen::backUp()
     const auto finish = [&app = app, screen = Handle(*this), today = today](UploadOutcome outcome) {
         if (outcome != UploadOutcome::stored)
             return showNotice(app, outcome == UploadOutcome::refused ? backupFailed : connectionFailedNotice);
-        saveBackupDate(app.settings, today);
+        if (!reportSave(app, saveBackupDate(app.settings, today)))
+            return;
         if (screen)
             screen->showLastBackup(today);
         showNotice(app, "備份成功。");

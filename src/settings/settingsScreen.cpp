@@ -74,7 +74,10 @@ void SettingsScreen::addYearRangeRow(SettingsList& list)
 void SettingsScreen::addAutoNextRow(SettingsList& list)
 {
     Text& label = list.addSwitchRow(autoNextLabel(readAutoNextType(app.settings)), option::autoNextQuestion);
-    const auto turn = [this, &label] { label.setText(autoNextLabel(turnAutoNextType(app.settings))); };
+    const auto turn = [this, &label] {
+        if (reportSave(app, turnAutoNextType(app.settings)))
+            label.setText(autoNextLabel(readAutoNextType(app.settings)));
+    };
     list.addControl(label.right() + 24.5, label.y(), turn)
         .add<Image>({.name = "images/turn2.png", .width = 25, .tint = grey(0.6)});
 }

@@ -487,5 +487,19 @@ TEST_F(PaperListScreenTest, OnlyTheDesktopWarnsAboutTheDataAndShowsTheAnswerKey)
     EXPECT_EQ(app.alert(), "113_1_1|Ａ  ＃|OK");
 }
 
+TEST_F(PaperListScreenTest, AWarningThatCannotBeSilencedSaysSoAndComesAgain)
+{
+    app.edition.write("papers/113_1_1.json",
+                      R"([{"N": 1, "Q": "題", "A": "甲", "R": "A"}, {"N": 2, "Q": "承上題"}])");
+    app.documents.makeUnreadable("dontShowProblem.json");
+    openList("基礎醫學", {.device = device::desktop});
+    app.tap("不再顯示");
+    EXPECT_EQ(app.alert(), "提示|儲存失敗，請稍後再試。|OK");
+
+    app.tap("OK");
+    openList("基礎醫學", {.device = device::desktop});
+    EXPECT_EQ(app.alert(), "113_1_1_2|題目有<承上題>|OK|不再顯示");
+}
+
 } // namespace
 } // namespace vellinor

@@ -1,6 +1,5 @@
 #include "app/appFixture.h"
-
-#include <map>
+#include "app/cardGamePlayer.h"
 
 namespace vellinor {
 namespace {
@@ -200,54 +199,19 @@ TEST_F(CalorieTest, TheCalculatorShowsAndSavesEveryChoice)
 }
 
 struct CardGameTest : ToolsTest {
-    static constexpr auto wholeTurn = 240ms + 400ms + 210ms;
-
     void deal(const QString& level, const Launch& launch = {})
     {
         openMenu(launch);
         app.tap("小遊戲");
         app.tap(level);
-        places.clear();
-        for (const Image* card : backs())
-            places.push_back(card->screenBounds().center());
+        player.takePlaces();
     }
 
     std::vector<Image*> backs() const { return app.images("images/memory/blue1.png"); }
     std::vector<Image*> plates() const { return app.images("images/memory/blue2.png"); }
 
-    // Plays a whole turn, and returns the pictures that it showed in board order.
-    QStringList turn(size_t first, size_t second)
-    {
-        app.tapAt(places[first]);
-        app.tapAt(places[second]);
-        app.advance(240ms);
-        QStringList faces;
-        for (const Image* image : app.all<Image>()) {
-            if (image->name().startsWith("images/star"))
-                faces << image->name();
-        }
-        app.advance(wholeTurn - 240ms);
-        return faces;
-    }
-
-    // Looks at every card once, then takes the pairs that are left. Returns the number of turns.
-    int win()
-    {
-        int turns = 0;
-        std::map<QString, std::vector<size_t>> seen;
-        for (size_t card = 0; card < places.size(); card += 2, ++turns) {
-            const QStringList faces = turn(card, card + 1);
-            if (faces.at(0) != faces.at(1)) {
-                seen[faces[0]].push_back(card);
-                seen[faces[1]].push_back(card + 1);
-            }
-        }
-        for (const auto& [face, cards] : seen)
-            turn(cards.at(0), cards.at(1));
-        return turns + static_cast<int>(seen.size());
-    }
-
-    std::vector<QPointF> places;
+    CardGamePlayer player{app};
+    const std::vector<QPointF>& places = player.places;
 };
 
 TEST_F(CardGameTest, AWinSetsTheRecordAndItsStarsReachTheTotal)
@@ -256,7 +220,7 @@ TEST_F(CardGameTest, AWinSetsTheRecordAndItsStarsReachTheTotal)
     deal("困難");
     EXPECT_FALSE(app.showsImage("images/prize.png"));
     app.advance(1min);
-    const QString time = QString::number((win() * wholeTurn - 210ms).count() / 1000.0);
+    const QString time = QString::number((player.win() * CardGamePlayer::wholeTurn - 210ms).count() / 1000.0);
     EXPECT_THAT(app.texts(), IsSupersetOf(QStringList{"使用時間 " + time + " 秒 (新紀錄)", "+ 3"}));
 
     app.tap("再來一場");
@@ -264,7 +228,7 @@ TEST_F(CardGameTest, AWinSetsTheRecordAndItsStarsReachTheTotal)
     app.tapImage("images/prize.png");
     EXPECT_EQ(app.alert(), "提示|最快紀錄：" + time + " 秒|OK");
     app.tap("OK");
-    win();
+    player.win();
     app.tap("返回");
     EXPECT_TRUE(app.shows("46"));
 

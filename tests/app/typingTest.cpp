@@ -1,4 +1,5 @@
 #include "app/quizFixture.h"
+#include "driver/cannedServer.h"
 
 namespace vellinor {
 namespace {
@@ -89,6 +90,48 @@ struct TypingTest : QuizFixture {
     {
         return app.documents.table("calorieRecord.json")[0][0][field];
     }
+
+    // The feed that is asked for at the start is refused, and what follows gets `reply`.
+    void openServicePanel(Launch launch, const QByteArray& reply, const std::function<void()>& openPanel,
+                          const QString& text)
+    {
+        service.reply = {.status = 404};
+        launch.service = service.url();
+        app.launch(launch);
+        app.advance(100ms);
+        app.waitForReplies();
+        service.reply = {.body = reply};
+        openPanel();
+        app.advance(100ms);
+        app.replaceText(text);
+    }
+
+    void openRestore(const Launch& launch)
+    {
+        openServicePanel(
+            launch, R"({"notebook.json": {"q": "還原的"}})",
+            [this] {
+                app.context().goTo(scene::backup);
+                app.tap("還原資料");
+            },
+            "ABCDEFGH");
+    }
+
+    void openDownload(const Launch& launch)
+    {
+        const auto bank = R"([{"Q": "下載的", "A": "1", "B": "2", "C": "3", "D": "4", "R": "A"}])";
+        openServicePanel(
+            launch, bank,
+            [this] {
+                app.context().goTo(scene::covermenu);
+                app.tap(bankCategory);
+                app.tap(downloadedBanksSubject);
+                app.tap("+");
+            },
+            "200");
+    }
+
+    CannedServer service;
 };
 
 TEST_F(TypingTest, WhatIsStillComposedIsSavedOnceWithEitherInputMethod)
@@ -117,6 +160,10 @@ TEST_F(TypingTest, WhatIsStillComposedIsSavedOnceWithEitherInputMethod)
          [](auto& test) { return test.storedMeal("name"); }, composed},
         {"meal kcal", [](auto& test, auto& launch) { test.openMeal(launch, "修改熱量"); }, "250", "送出",
          [](auto& test) { return test.storedMeal("kcal"); }, "250"},
+        {"backup id", [](auto& test, auto& launch) { test.openRestore(launch); }, "12", "送出",
+         [](auto& test) { return test.app.documents.table("notebook.json")["q"]; }, "還原的"},
+        {"share code", [](auto& test, auto& launch) { test.openDownload(launch); }, "02", "送出",
+         [](auto& test) { return test.app.documents.table("downloadedQuiz_20002.json")[0]["Q"]; }, "下載的"},
     };
     for (const InputMethod method : {InputMethod::commitDoesNothing, InputMethod::resetCommitsAgain}) {
         for (const auto& field : fields) {
@@ -125,6 +172,7 @@ TEST_F(TypingTest, WhatIsStillComposedIsSavedOnceWithEitherInputMethod)
             app.compose(field.composing);
             app.tap(field.button);
             app.advance(100ms);
+            app.waitForReplies();
             EXPECT_EQ(field.stored(*this), QJsonValue(field.expected));
         }
     }

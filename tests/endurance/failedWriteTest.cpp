@@ -1,7 +1,11 @@
 // The first, second, ... call to the disk of an action fails in turn.
+#include "app/cardGamePlayer.h"
 #include "driver/cannedServer.h"
 #include "endurance/diskWatch.h"
 #include "endurance/studentFixture.h"
+#include "lib/libWebView.h"
+
+#include <QRegularExpression>
 
 namespace vellinor {
 namespace {
@@ -156,6 +160,48 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
         app.tap(app.shows("重置愛心數量") ? "重置愛心數量" : "重置筆記數量");
         app.tap("YES");
     };
+    const auto afterRightOnly = [this] {
+        return ShownAndStored{app.shows("答對時自動跳到下一題"),
+                              app.documents.text("autoNextQuestionType") == "2"};
+    };
+    const auto openCalculator = [this] {
+        app.context().goTo(scene::calorie);
+        app.tapImage("images/info.png");
+        app.tap("每日消耗總熱量計算機");
+        app.advance(1s);
+    };
+    const auto male = [this] {
+        return ShownAndStored{app.text("男").alpha() == 1, app.documents.table("tdeeData.json")["sex"] == 0};
+    };
+    const auto openTemplateHelp = [this] {
+        openBankEditor();
+        app.tap("1/2");
+        app.tap("YES");
+        app.tap("說明");
+    };
+    const auto templateSize = [this] {
+        const QStringList labels = app.texts().filter(QRegularExpression("^複製\\d+題的空白試題$"));
+        return ShownAndStored{labels.value(0).mid(2).chopped(6).toInt(),
+                              app.documents.text("addExampleNumber").toInt()};
+    };
+    const auto openDictionaries = [this] {
+        webDictionary(app.context(), "bone");
+        app.tapImage("webDic.png");
+        app.advance(30ms);
+    };
+    CardGamePlayer player(app);
+    const auto dealEasy = [this, &player] {
+        app.context().goTo(scene::UI_setting1);
+        app.tapAt({280, app.context().geometry.barMiddle()});
+        app.tap("小遊戲");
+        app.tap("簡單");
+        player.takePlaces();
+    };
+    const auto winnings = [this] {
+        return ShownAndStored{app.shows("+ 1") + app.texts().filter("(新紀錄)").size(),
+                              (app.documents.text("rewardStarNum1") == "601") +
+                                  (app.documents.text("cardGameRecordEasy") != "41")};
+    };
     const struct {
         const char* what;
         Action prepare;
@@ -174,6 +220,13 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
          },
          shuffles},
         {"a star icon", openStarIcons, [=, this] { app.tap(*freeIcon()); }, usesFreeIcon},
+        {"a turn of the auto-next type", [this] { app.context().goTo(scene::setting); },
+         [this] { app.tapImage("images/turn2.png"); }, afterRightOnly},
+        {"a choice of the energy-need calculator", openCalculator, [this] { app.tap("男"); }, male},
+        {"a step of the blank template's size", openTemplateHelp,
+         [this] { app.tapImage("image/btnBack.png"); }, templateSize},
+        {"a choice of dictionary", openDictionaries, [this] { app.tap("劍橋"); }, nothingShown},
+        {"a card game's win", dealEasy, [&player] { player.win(); }, winnings},
         {"a reset of a paper's marks",
          [this] {
              app.tap("基礎醫學");
@@ -227,6 +280,31 @@ TEST_P(FailedWriteTest, ARestoreReplacesAllThreeFilesOrNoneAndSaysWhich)
     failEachCallOfDownload(openPanel, "ABCDEFGH12",
                            R"({"saveProgress.json": {"q": 1}, "notebook.json": {"q": "筆記"}})",
                            allOrNothing("提示|還原成功。|OK", "提示|連線失敗，請稍後在試。|OK"));
+}
+
+// The upload goes through; the date of the backup is shown only if it was stored.
+TEST_P(FailedWriteTest, ABackupShowsItsDateOnlyOnceItIsStored)
+{
+    const auto backUp = [this] {
+        app.tap("備份資料");
+        app.tap("YES");
+        app.waitForReplies();
+    };
+    const auto check = [this](const Contents& found) {
+        const bool isStored = found.at("backupDate") != before.at("backupDate");
+        const QStringList failures{"提示|備份失敗，請稍後在試。|OK", "提示|儲存失敗，請稍後再試。|OK"};
+        EXPECT_THAT(isStored ? QStringList{"提示|備份成功。|OK"} : failures, Contains(app.alert()));
+        EXPECT_THAT(differences(found, isStored ? after : before), IsEmpty());
+        EXPECT_TRUE(app.shows("上次備份日期  " + found.at("backupDate") + " (資料保存180天)"));
+    };
+    const auto prepare = [this] {
+        service.reply = {.status = 404}; // the feed
+        app.advance(100ms);
+        app.waitForReplies();
+        service.reply = CannedServer::Reply();
+        app.context().goTo(scene::backup);
+    };
+    failEachCall(prepare, backUp, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, FailedWriteTest, Values(Failure::once, Failure::fromThenOn),

@@ -44,9 +44,9 @@ int templateSize(const SettingsStore& settings)
     return size == 0 ? defaultSize : heldInRange(size);
 }
 
-void stepTemplateSize(const SettingsStore& settings, int direction)
+bool stepTemplateSize(const SettingsStore& settings, int direction)
 {
-    settings.writeSetting(sizeKey, heldInRange(templateSize(settings) + direction * sizeStep));
+    return settings.writeSetting(sizeKey, heldInRange(templateSize(settings) + direction * sizeStep));
 }
 
 } // namespace vellinor

@@ -12,7 +12,7 @@ QString blankTemplate(int size);
 // The number of questions in the blank template: 10 to 100.
 int templateSize(const SettingsStore& settings);
 
-// Makes it ten questions longer or, for a negative direction, shorter.
-void stepTemplateSize(const SettingsStore& settings, int direction);
+// Makes it ten questions longer or, for a negative direction, shorter. False if that is not stored.
+bool stepTemplateSize(const SettingsStore& settings, int direction);
 
 } // namespace vellinor

@@ -55,13 +55,13 @@ CalculatorProfile loadCalculatorProfile(const TableStore& tables)
             .move = numberOf(json["move"]).value_or(defaults.move)};
 }
 
-void saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)
+bool saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)
 {
-    tables.save(profileFile, QJsonObject{{"sex", profile.sex == Sex::male ? 0 : 1},
-                                         {"age", profile.age},
-                                         {"height", profile.height},
-                                         {"weight", profile.weight},
-                                         {"move", profile.move}});
+    return tables.save(profileFile, QJsonObject{{"sex", profile.sex == Sex::male ? 0 : 1},
+                                                {"age", profile.age},
+                                                {"height", profile.height},
+                                                {"weight", profile.weight},
+                                                {"move", profile.move}});
 }
 
 } // namespace vellinor

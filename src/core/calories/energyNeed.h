@@ -34,6 +34,6 @@ struct CalculatorProfile {
 
 // What the file lacks takes its default.
 CalculatorProfile loadCalculatorProfile(const TableStore& tables);
-void saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);
+bool saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);
 
 } // namespace vellinor

@@ -27,9 +27,10 @@ struct CardGameWin {
     double seconds = 0;
     bool isRecord = false;
     int stars = 0;
+    bool isSaved = true;
 };
 
-// Stores the stars, and the time if it is a record.
+// Stores the stars, and the time if it is a record, in one step. When that fails, the win has neither.
 CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level, double seconds);
 
 } // namespace vellinor

@@ -70,11 +70,11 @@ std::vector<DataWarning> dataWarnings(const PaperList& list, const TableStore& t
     return warnings;
 }
 
-void silenceWarnings(TableStore& tables, const QString& checkKey)
+bool silenceWarnings(TableStore& tables, const QString& checkKey)
 {
     QJsonArray silenced = tables.loadArray(silencedFile);
     silenced.append(checkKey);
-    tables.save(silencedFile, silenced);
+    return tables.save(silencedFile, silenced);
 }
 
 QString answerKey(const ListedPaper& paper)

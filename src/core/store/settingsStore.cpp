@@ -47,4 +47,14 @@ std::optional<FileContent> SettingsStore::change(const QString& key, double valu
     return documents.read(key) == bytes ? std::nullopt : std::optional<FileContent>({key, bytes});
 }
 
+bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>& values) const
+{
+    std::vector<FileContent> changes;
+    for (const auto& [key, value] : values) {
+        if (auto changed = change(key, value))
+            changes.push_back(*std::move(changed));
+    }
+    return changes.empty() || documents.replaceTogether(changes);
+}
+
 } // namespace vellinor

@@ -24,6 +24,9 @@ public:
     // holds the value already.
     std::optional<FileContent> change(const QString& key, double value) const;
 
+    // All of the values are written or none.
+    bool writeTogether(const std::vector<std::pair<QString, double>>& values) const;
+
 private:
     Directory documents;
 };

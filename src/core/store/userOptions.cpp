@@ -60,10 +60,11 @@ AutoNextType readAutoNextType(const SettingsStore& settings)
     return isStored(settings, afterRightAnswer) ? afterRightAnswer : afterAnyAnswer;
 }
 
-AutoNextType turnAutoNextType(const SettingsStore& settings)
+bool turnAutoNextType(const SettingsStore& settings)
 {
     using enum AutoNextType;
-    return store(settings, isStored(settings, afterAnyAnswer) ? afterRightAnswer : afterAnyAnswer);
+    const AutoNextType other = isStored(settings, afterAnyAnswer) ? afterRightAnswer : afterAnyAnswer;
+    return settings.writeSetting(autoNextTypeKey, static_cast<int>(other));
 }
 
 } // namespace vellinor

@@ -57,7 +57,7 @@ enum class AutoNextType { afterAnyAnswer = 1, afterRightAnswer = 2 };
 // The first is stored if nothing has been chosen yet.
 AutoNextType readAutoNextType(const SettingsStore& settings);
 
-// Stores the other type and gives it.
-AutoNextType turnAutoNextType(const SettingsStore& settings);
+// Stores the other type. False if that fails, leaving the stored one.
+bool turnAutoNextType(const SettingsStore& settings);
 
 } // namespace vellinor

@@ -1,6 +1,7 @@
 #include "tools/calories/calculatorPage.h"
 
 #include "core/base/text.h"
+#include "lib/alert.h"
 #include "lib/btn.h"
 #include "tools/calories/calorieLook.h"
 
@@ -40,6 +41,7 @@ CalculatorPage::CalculatorPage(Group& parent, App& app, Group& dialogLayer, Acti
                .size = 10.5,
                .color = grey(0.6)});
     form = &add<Group>({.y = top});
+    saveCalculatorProfile(app.tables, profile);
     refresh();
 }
 
@@ -54,7 +56,6 @@ void CalculatorPage::refresh()
     addActivityLevels();
     addResult("基礎代謝率(BMR)：", profile.bmr(), 245 * spacing);
     addResult("每日消耗總熱量(TDEE)：", profile.tdee(), 267 * spacing);
-    saveCalculatorProfile(app.tables, profile);
 }
 
 void CalculatorPage::addSex(const QString& label, CalculatorProfile::Sex sex, double x)
@@ -102,17 +103,19 @@ void CalculatorPage::addTouchArea(const Text& text, QSizeF size, const Action& a
                        .onRelease = [this, action] { tdeeBtnRelease(action); }});
 }
 
+// What could not be saved is taken back.
 void CalculatorPage::tdeeBtnRelease(const Action& action)
 {
     action();
+    if (!reportSave(app, saveCalculatorProfile(app.tables, profile)))
+        profile = loadCalculatorProfile(app.tables);
     refresh();
 }
 
 void CalculatorPage::edit(const Measure& measure)
 {
     const auto store = [this, value = measure.value](double number) {
-        profile.*value = number;
-        refresh();
+        tdeeBtnRelease([this, value, number] { profile.*value = number; });
         return true;
     };
     askForNumber(dialogLayer, {.prompt = measure.prompt, .range = bodyMeasureRange, .onNumber = store});

@@ -27,7 +27,9 @@ void CardGameScreen::deal(const CardGameLevel& level)
     if (const auto seconds = bestTime(app.settings, level))
         addBestTimeButton(*seconds);
     emplace<CardBoard>(app, level.cardCount, [this, level](double seconds) {
-        addWinPanel(app, view(), recordWin(app.settings, level, seconds));
+        const CardGameWin win = recordWin(app.settings, level, seconds);
+        addWinPanel(app, view(), win);
+        reportSave(app, win.isSaved);
     });
 }
 
