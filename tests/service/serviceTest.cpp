@@ -390,7 +390,14 @@ TEST_F(ServiceTest, AnAddressWithTooManyConnectionsIsToldToComeBack)
     EXPECT_EQ(crowded->get_header_value("Retry-After"), "10");
     for (const int connection : idle)
         close(connection);
-    EXPECT_EQ(get(feedPath), Reply(200, "{}"));
+    // The service counts a connection until it has seen it close, which takes a moment.
+    const auto closed = std::chrono::steady_clock::now();
+    Reply reply = get(feedPath);
+    while (reply.first == 503 && std::chrono::steady_clock::now() - closed < std::chrono::seconds(2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reply = get(feedPath);
+    }
+    EXPECT_EQ(reply, Reply(200, "{}"));
 }
 
 struct QuickDeadlineServiceTest : ServiceTest {
