@@ -28,7 +28,7 @@ void PaperListVisit::startRun(int row, const QuizFilter& filter)
 {
     holdLastRow(app.tables, app.selection, row);
     playRow(row, filter);
-    app.platform.display.afterFrame([&app = app] { reportSave(app, app.tables.saveHeld()); });
+    saveHeldAfterFrame(app);
 }
 
 void PaperListVisit::playRow(int row, const QuizFilter& filter)

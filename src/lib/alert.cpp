@@ -122,6 +122,14 @@ bool reportSave(App& app, bool isSaved)
     return isSaved;
 }
 
+void saveHeldAfterFrame(App& app, Action onFailure)
+{
+    app.platform.display.afterFrame([&app, onFailure = std::move(onFailure)] {
+        if (!reportSave(app, app.tables.saveHeld()) && onFailure)
+            onFailure();
+    });
+}
+
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,
                  Action onYes)
 {

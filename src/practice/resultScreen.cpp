@@ -23,7 +23,7 @@ void ResultScreen::build()
     emplace<ResultCard>(app, cardTop, stars);
     addRunTime();
     addButtons(std::midpoint(cardTop + ResultCard::outerHeight, geometry.safeBottom()) - 5);
-    display.afterFrame([&app = app] { reportSave(app, app.tables.saveHeld()); });
+    saveHeldAfterFrame(app);
 }
 
 void ResultScreen::addHeader()

@@ -14,12 +14,7 @@
 namespace vellinor {
 namespace {
 
-const std::string& feedPath = servicePaths::feed;
-const std::string& codePath = servicePaths::code;
-const std::string& sharePath = servicePaths::bankUpload;
-const std::string& bankFolder = servicePaths::bankFolder;
-const std::string& backUpPath = servicePaths::backupUpload;
-const std::string& backupFolder = servicePaths::backupFolder;
+using namespace servicePaths;
 const std::string formType = "multipart/form-data; boundary=cut";
 constexpr size_t limit = size_t{8} << 20;
 
@@ -84,7 +79,7 @@ struct ServiceTest : Test {
 
     Reply shareInChunks(const httplib::ContentProviderWithoutLength& body) const
     {
-        return replyOf(client().Post(sharePath, {{"Customer-Header", "Vellinor"}}, body, formType));
+        return replyOf(client().Post(bankUploadPath, {{"Customer-Header", "Vellinor"}}, body, formType));
     }
 
     Reply shareInChunks(const std::string& name, const std::string& content) const
@@ -156,7 +151,8 @@ bool isClosed(int connection)
 TEST_F(ServiceTest, FilesComeBackByteForByteAndALaterUploadReplacesThem)
 {
     const std::string content = "[ {\"Q\" :\"股骨\\u0041\", \"N\":1.50}\r\n]\n";
-    for (const auto& [path, folder] : {std::pair(sharePath, bankFolder), {backUpPath, backupFolder}}) {
+    for (const auto& [path, folder] :
+         {std::pair(bankUploadPath, bankFolder), {backupUploadPath, backupFolder}}) {
         EXPECT_EQ(get(folder + "a_B-1.json"), notFound) << "banks and backups are kept apart";
         EXPECT_EQ(upload(path, "a_B-1.json", "{}"), stored);
         EXPECT_EQ(upload(path, "a_B-1.json", content), stored);
@@ -176,12 +172,12 @@ TEST_F(ServiceTest, AnyJsonObjectOrArrayIsTaken)
         "[\"股骨\xf0\x9f\x98\x80\x7f\"]\r\n\t",
     };
     for (const std::string& content : contents)
-        EXPECT_EQ(upload(sharePath, "1.json", content), stored) << content;
+        EXPECT_EQ(upload(bankUploadPath, "1.json", content), stored) << content;
 }
 
 TEST_F(ServiceTest, ARefusedUploadLeavesTheStoredFile)
 {
-    ASSERT_EQ(upload(sharePath, "1.json", "[1]"), stored);
+    ASSERT_EQ(upload(bankUploadPath, "1.json", "[1]"), stored);
     const std::pair<const char*, std::string> badBodies[] = {
         {"not JSON", form(part("1.json", "[2"))},
         {"not UTF-8", form(part("1.json", "[\"\xff\"]"))},
@@ -206,19 +202,21 @@ TEST_F(ServiceTest, ARefusedUploadLeavesTheStoredFile)
         {"no form", "[2]"},
     };
     for (const auto& [fault, body] : badBodies)
-        EXPECT_EQ(post(sharePath, body), Reply(400, "Error")) << fault;
-    EXPECT_EQ(replyOf(client().Post(sharePath, {{"Customer-Header", "Vellinor"}}, "[2]", "application/json")),
-              Reply(400, "Error"));
-    EXPECT_EQ(replyOf(client().Post(sharePath, form(part("1.json", "[2]")), formType)), Reply(403, "Error"));
+        EXPECT_EQ(post(bankUploadPath, body), Reply(400, "Error")) << fault;
+    EXPECT_EQ(
+        replyOf(client().Post(bankUploadPath, {{"Customer-Header", "Vellinor"}}, "[2]", "application/json")),
+        Reply(400, "Error"));
+    EXPECT_EQ(replyOf(client().Post(bankUploadPath, form(part("1.json", "[2]")), formType)),
+              Reply(403, "Error"));
     EXPECT_EQ(get(bankFolder + "1.json"), Reply(200, "[1]"));
 }
 
 TEST_F(ServiceTest, EightMebibytesIsTheLimitHoweverTheBodyIsSent)
 {
-    EXPECT_EQ(upload(sharePath, "1.json", jsonOfSize(limit)), stored);
+    EXPECT_EQ(upload(bankUploadPath, "1.json", jsonOfSize(limit)), stored);
     EXPECT_EQ(shareInChunks("1.json", jsonOfSize(limit)), stored);
-    EXPECT_EQ(upload(sharePath, "1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
-    EXPECT_EQ(upload(sharePath, "1.json", jsonOfSize(3 * limit)), Reply(413, "Error"));
+    EXPECT_EQ(upload(bankUploadPath, "1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
+    EXPECT_EQ(upload(bankUploadPath, "1.json", jsonOfSize(3 * limit)), Reply(413, "Error"));
     EXPECT_EQ(shareInChunks("1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
     EXPECT_TRUE(get(bankFolder + "1.json") == Reply(200, jsonOfSize(limit)));
 }
@@ -237,9 +235,10 @@ TEST_F(ServiceTest, AnEndlessBodyIsCutOff)
 
 TEST_F(ServiceTest, NothingElseIsServed)
 {
-    ASSERT_EQ(upload(sharePath, "1.json", "[]"), stored);
-    for (const std::string& path : {std::string("/"), sharePath, bankFolder, bankFolder + "../service.db",
-                                    bankFolder + "1xjson", bankFolder + std::string(8000, 'a') + ".json"})
+    ASSERT_EQ(upload(bankUploadPath, "1.json", "[]"), stored);
+    for (const std::string& path :
+         {std::string("/"), bankUploadPath, bankFolder, bankFolder + "../service.db", bankFolder + "1xjson",
+          bankFolder + std::string(8000, 'a') + ".json"})
         EXPECT_EQ(get(path), notFound) << path;
     EXPECT_EQ(replyOf(client().Delete(bankFolder + "1.json")), notFound);
     EXPECT_EQ(get(feedPath), Reply(200, "{}"));
@@ -248,7 +247,7 @@ TEST_F(ServiceTest, NothingElseIsServed)
 TEST_F(ServiceTest, AnUploadThatCannotBeCommittedIsAnErrorAndItsNameIsNotLogged)
 {
     runSql("CREATE TRIGGER full BEFORE INSERT ON backups BEGIN SELECT RAISE(FAIL, 'disk full'); END");
-    EXPECT_EQ(upload(backUpPath, "K7M2XQ9ABC.json", "{}"), Reply(500, "Error"));
+    EXPECT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "{}"), Reply(500, "Error"));
     EXPECT_TRUE(service.files().text("errors.txt").contains("disk full"));
     EXPECT_EQ(traces().find("K7M2XQ9ABC"), std::string::npos);
 }
@@ -256,7 +255,7 @@ TEST_F(ServiceTest, AnUploadThatCannotBeCommittedIsAnErrorAndItsNameIsNotLogged)
 TEST_F(ServiceTest, ABackupLivesFor180DaysAndItsIdIsNeverKept)
 {
     const std::string content = R"({"note":"private"})";
-    ASSERT_EQ(upload(backUpPath, "K7M2XQ9ABC.json", content), stored);
+    ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", content), stored);
     runSql("UPDATE backups SET uploaded = uploaded - 180 * 86400 + 3600");
     service.restart();
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, content));
@@ -290,7 +289,7 @@ TEST_F(ServiceTest, SixtyFourClientsAtOnceAreAllServed)
             gate.arrive_and_wait();
             code = get(codePath).second;
             EXPECT_THAT(code, MatchesRegex("[1-9][0-9]{7}"));
-            EXPECT_EQ(upload(sharePath, code + ".json", '[' + code + ']'), stored);
+            EXPECT_EQ(upload(bankUploadPath, code + ".json", '[' + code + ']'), stored);
             EXPECT_EQ(get(bankFolder + code + ".json"), Reply(200, '[' + code + ']'));
         });
     }
@@ -305,7 +304,7 @@ TEST_F(ServiceTest, AKillLosesNoAcknowledgedUpload)
     std::latch underWay(1);
     int acknowledged = 0;
     std::jthread uploader([&] {
-        while (upload(backUpPath, name(acknowledged), content) == stored) {
+        while (upload(backupUploadPath, name(acknowledged), content) == stored) {
             if (++acknowledged == 20)
                 underWay.count_down();
         }
@@ -324,7 +323,7 @@ TEST_F(ServiceTest, AKillLosesNoAcknowledgedUpload)
 
 TEST_F(ServiceTest, SilentClientsAreTimedOutAndHoldNobodyUp)
 {
-    const std::string halfAnUpload = "POST " + sharePath + " HTTP/1.1\r\nContent-Length: 99\r\n\r\n[";
+    const std::string halfAnUpload = "POST " + bankUploadPath + " HTTP/1.1\r\nContent-Length: 99\r\n\r\n[";
     const int connections[] = {connectAndSend(""), connectAndSend("GET /ap"), connectAndSend(halfAnUpload)};
     EXPECT_EQ(get(feedPath).first, 200);
     for (const int connection : connections) {
@@ -406,7 +405,7 @@ struct QuickDeadlineServiceTest : ServiceTest {
 
 TEST_F(QuickDeadlineServiceTest, AClientThatTricklesItsRequestIsDroppedAfterTheDeadline)
 {
-    const std::string upload = "POST " + sharePath + " HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
+    const std::string upload = "POST " + bankUploadPath + " HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
                                "Content-Type: " + formType + "\r\nContent-Length: 1000\r\n\r\n";
     const std::pair<std::string, std::string> cases[] = {
         {"GET " + feedPath + " HTTP/1.1\r\n", "X: y\r\n"},
@@ -434,8 +433,8 @@ TEST_F(ServiceTest, ABackupStoredUnderTheOldDigestIsRestoredAndThenKeptUnderTheN
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_NE(runSql("SELECT digest FROM backups"), oldDigest);
 
-    ASSERT_EQ(upload(backUpPath, "K7M2XQ9ABC.json", "{}"), stored);
-    ASSERT_EQ(upload(backUpPath, "M3N4P5Q6RS.json", "{}"), stored);
+    ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "{}"), stored);
+    ASSERT_EQ(upload(backupUploadPath, "M3N4P5Q6RS.json", "{}"), stored);
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, "{}"));
     EXPECT_EQ(runSql("SELECT count(*) FROM backups"), "2");
     EXPECT_EQ(
@@ -483,13 +482,13 @@ TEST_P(FullDiskServiceTest, OldBackupsAreRestoredBeforeThereIsASaltAndMovedToThe
     fillTheDisk();
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_EQ(get(backupFolder + "M3N4P5Q6RS.json"), notFound);
-    EXPECT_EQ(upload(backUpPath, "M3N4P5Q6RS.json", "{}"), Reply(500, "Error"));
+    EXPECT_EQ(upload(backupUploadPath, "M3N4P5Q6RS.json", "{}"), Reply(500, "Error"));
     EXPECT_EQ(runSql("SELECT group_concat(digest) FROM backups"), oldDigest);
 
     makeRoom();
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_THAT(runSql("SELECT group_concat(digest) FROM backups"), Optional(Not(oldDigest)));
-    EXPECT_EQ(upload(backUpPath, "M3N4P5Q6RS.json", "{}"), stored);
+    EXPECT_EQ(upload(backupUploadPath, "M3N4P5Q6RS.json", "{}"), stored);
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
 }
 
@@ -513,8 +512,8 @@ TEST_F(PublishersServiceTest, TheFeedFollowsItsFileButIsNeverServedBroken)
 
 TEST_F(PublishersServiceTest, UploadsCarryTheConfiguredHeader)
 {
-    EXPECT_EQ(post(backUpPath, form(part("1.json", "{}")), "Vellinor"), Reply(403, "Error"));
-    EXPECT_EQ(post(backUpPath, form(part("1.json", "{}")), "ours"), stored);
+    EXPECT_EQ(post(backupUploadPath, form(part("1.json", "{}")), "Vellinor"), Reply(403, "Error"));
+    EXPECT_EQ(post(backupUploadPath, form(part("1.json", "{}")), "ours"), stored);
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 
 namespace vellinor::servicePaths {
 
-inline const std::string feed = "/apps/quiz/Tessavond/question.json";
-inline const std::string code = "/apps/quiz/count.php";
-inline const std::string bankUpload = "/apps/quiz/uploadQuiz.php";
+inline const std::string feedPath = "/apps/quiz/Tessavond/question.json";
+inline const std::string codePath = "/apps/quiz/count.php";
+inline const std::string bankUploadPath = "/apps/quiz/uploadQuiz.php";
 inline const std::string bankFolder = "/apps/quiz/uploadedQuiz/";
-inline const std::string backupUpload = "/apps/quiz/uploadData.php";
+inline const std::string backupUploadPath = "/apps/quiz/uploadData.php";
 inline const std::string backupFolder = "/apps/quiz/backup/";
 
 } // namespace vellinor::servicePaths

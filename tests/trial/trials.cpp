@@ -24,12 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string& feedPath = servicePaths::feed;
-const std::string& codePath = servicePaths::code;
-const std::string& bankUploadPath = servicePaths::bankUpload;
-const std::string& backupUploadPath = servicePaths::backupUpload;
-const std::string& bankFolder = servicePaths::bankFolder;
-const std::string& backupFolder = servicePaths::backupFolder;
+using namespace servicePaths;
 const std::string honest = loopbackAddress(0);
 
 constexpr int honestClients = 64;

@@ -112,12 +112,8 @@ void QuizRun::gradeRecall(RecallGrade grade)
 // The lifetime counters go in the step of the snapshot, so that they never count an answer that it lacks.
 bool QuizRun::store()
 {
-    std::vector<FileContent> counters;
-    for (const auto& change : {around.settings.change("sumAllNum", sumAllNum),
-                               around.settings.change("sumRightNum", sumRightNum)}) {
-        if (change)
-            counters.push_back(*change);
-    }
+    const std::vector<FileContent> counters =
+        around.settings.changes({{"sumAllNum", sumAllNum}, {"sumRightNum", sumRightNum}});
     const int stars = std::exchange(heldStars, 0);
     if (!around.tables.saveHeld(counters)) {
         around.state.addStar -= stars;

@@ -47,14 +47,20 @@ std::optional<FileContent> SettingsStore::change(const QString& key, double valu
     return documents.read(key) == bytes ? std::nullopt : std::optional<FileContent>({key, bytes});
 }
 
-bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>& values) const
+std::vector<FileContent> SettingsStore::changes(const std::vector<std::pair<QString, double>>& values) const
 {
-    std::vector<FileContent> changes;
+    std::vector<FileContent> files;
     for (const auto& [key, value] : values) {
         if (auto changed = change(key, value))
-            changes.push_back(*std::move(changed));
+            files.push_back(*std::move(changed));
     }
-    return changes.empty() || documents.replaceTogether(changes);
+    return files;
+}
+
+bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>& values) const
+{
+    const std::vector<FileContent> files = changes(values);
+    return files.empty() || documents.replaceTogether(files);
 }
 
 } // namespace vellinor

@@ -23,6 +23,7 @@ public:
     // The file that writeSetting() would write, for a step that saves it with others. Nothing when it
     // holds the value already.
     std::optional<FileContent> change(const QString& key, double value) const;
+    std::vector<FileContent> changes(const std::vector<std::pair<QString, double>>& values) const;
 
     // All of the values are written or none.
     bool writeTogether(const std::vector<std::pair<QString, double>>& values) const;

@@ -62,8 +62,8 @@ void HeartToggle::toggle()
 {
     holdHeart(app.tables, key, !QuestionMarks(app.tables).hasHeart(key));
     refresh();
-    display.afterFrame([&app = app, toggle = Handle<HeartToggle>(*this)] {
-        if (!reportSave(app, app.tables.saveHeld()) && toggle)
+    saveHeldAfterFrame(app, [toggle = Handle<HeartToggle>(*this)] {
+        if (toggle)
             toggle->refresh();
     });
 }
