@@ -63,17 +63,21 @@ void QuizScreen::addQuestionArea()
 void QuizScreen::showQuestion(int step)
 {
     app.overlays.formGroup.remove();
-    page.remove();
     const int from = quiz->run.position();
     quiz->run.moveBy(step);
+    drawQuestion(from);
+    storeAfterFrame();
+}
 
+void QuizScreen::drawQuestion(int from)
+{
+    page.remove();
     header->showPosition();
     strip->showMarks();
     page = questionArea->content().emplace<QuestionPage>(app, *quiz);
     bottomBar->refreshNavButtons();
     const bool toTop = scrollsToTop(app.run.quizArray, from, quiz->run.position());
     questionArea->scrollTo(toTop ? 0 : questionArea->offset(), 200ms);
-    storeAfterFrame();
 }
 
 void QuizScreen::turnPage(int step)
@@ -119,12 +123,13 @@ void QuizScreen::storeAfterFrame()
     });
 }
 
-// What the frame showed of a failed save is taken back: the marks show what is stored.
+// A failed save takes the whole tap back, and the question is drawn again as it is stored.
 void QuizScreen::store()
 {
     isStoreDue = false;
+    const int from = quiz->run.position();
     if (!reportSave(app, quiz->run.store()))
-        strip->showMarks();
+        drawQuestion(from);
 }
 
 void QuizScreen::watchForSwipe(const Touch& touch)

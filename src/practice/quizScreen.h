@@ -19,6 +19,7 @@ private:
     void addQuestionArea();
 
     void showQuestion(int step);
+    void drawQuestion(int from);
     void turnPage(int step);
     void judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);

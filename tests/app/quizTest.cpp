@@ -1,5 +1,7 @@
 #include "app/quizFixture.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace vellinor {
@@ -117,6 +119,39 @@ TEST_F(QuizTest, AWrongAnswerClearsTheStarsAndGivesAHeartThatATapTakesBack)
     EXPECT_EQ(app.documents.text("pastExam.json"), "{}");
     tapStrip(300);
     EXPECT_EQ(app.documents.text("pastExam.json"), R"({"113_1_1_1":1})");
+}
+
+TEST_F(QuizTest, AnAnswerThatCannotBeSavedIsTakenBackWholeAndCanBeGivenAgain)
+{
+    app.documents.write("saveProgress.json", R"({"113_1_1_2": 2})");
+    app.documents.write("sumAllNum", "40");
+    app.documents.write("sumRightNum", "25");
+    openRun(numberedSet(4));
+    app.tap("下一題");
+    app.documents.makeUnreadable("continueQuiz.json.staged");
+    app.tap("甲");
+    EXPECT_EQ(app.alert(), "提示|儲存失敗，請稍後再試。|OK");
+    app.tap("OK");
+    EXPECT_EQ(app.alert(), "");
+    EXPECT_THAT(checked(), IsEmpty());
+    EXPECT_EQ(starsShown(), 2);
+
+    QDir(app.documents.path("continueQuiz.json.staged")).removeRecursively();
+    app.tap("下一題");
+    app.tap("下一題");
+    const auto stored = [this] {
+        return std::tuple(app.documents.text("saveProgress.json"), app.documents.text("sumAllNum"),
+                          app.documents.text("sumRightNum"),
+                          app.documents.table("continueQuiz.json")["rightNum"]);
+    };
+    EXPECT_EQ(stored(), std::tuple(R"({"113_1_1_2": 2})", "40", "25", QJsonValue(0)));
+
+    app.tap("上一題");
+    app.tap("上一題");
+    app.tap("甲");
+    EXPECT_THAT(checked(), ElementsAre("甲"));
+    EXPECT_EQ(starsShown(), 3);
+    EXPECT_EQ(stored(), std::tuple(R"({"113_1_1_2":3})", "41", "26", QJsonValue(1)));
 }
 
 TEST_F(QuizTest, SeveralChoicesWaitForTheSubmitButtonAndGoWithTheirQuestion)

@@ -122,23 +122,32 @@ TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
     EXPECT_TRUE(run.isAtOutset());
 }
 
-TEST_F(QuizRunTest, AFailedStoreDropsTheStarsThatItHeldAndSavesTheAnswerWithTheNextStep)
+TEST_F(QuizRunTest, AFailedStoreTakesTheWholeAnswerBackAndItCanBeGivenAgain)
 {
     documents.write("saveProgress.json", R"({"p_1":2})");
     QuizRun run = start(mixedSet());
     documents.makeUnreadable("continueQuiz.json.staged");
     run.judgeAnswer({A});
+    run.moveBy(1);
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 3);
     EXPECT_FALSE(run.store());
+    EXPECT_EQ(run.position(), 1);
+    EXPECT_FALSE(run.isAnswered());
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 2);
-    EXPECT_EQ(state.addStar, 0);
-    EXPECT_EQ(lifetime(), "0/0");
+    EXPECT_EQ(std::tuple(state.rightNum, state.addStar), std::tuple(0, 0));
 
     QDir(documents.path("continueQuiz.json.staged")).removeRecursively();
     run.moveBy(1);
     ASSERT_TRUE(run.store());
-    EXPECT_EQ(documents.text("repliedOptions.json"), "[1,null,null,null]");
+    EXPECT_EQ(documents.text("repliedOptions.json"), "[null,null,null,null]");
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_1":2})"));
+    EXPECT_EQ(lifetime(), "0/0");
+
+    run.moveBy(-1);
+    EXPECT_TRUE(run.judgeAnswer({A}));
+    ASSERT_TRUE(run.store());
+    EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_1":3})"));
+    EXPECT_EQ(documents.table("continueQuiz.json")["rightNum"], 1);
     EXPECT_EQ(lifetime(), "1/1");
 }
 
@@ -225,7 +234,7 @@ TEST_F(QuizRunTest, ASetThatCannotBeSavedIsNeverPairedWithAnotherRunsProgress)
     EXPECT_EQ(documents.table("continueQuizArray.json"), toJson(mixedSet()));
 
     QDir(documents.path("continueQuizSequence.json.staged")).removeRecursively();
-    run.moveBy(0);
+    run.moveBy(1);
     ASSERT_TRUE(run.store());
     EXPECT_EQ(resume().value().question().N, "q_2");
 }

@@ -93,17 +93,16 @@ struct FailedWriteTest : StudentFixture, WithParamInterface<Failure> {
     Contents after;
 };
 
-TEST_P(FailedWriteTest, AnAnswerLosesNothingAndShowsOnlyTheStarsThatWereSaved)
+TEST_P(FailedWriteTest, AnAnswerIsSavedWholeOrTakenBackWhole)
 {
-    const auto check = [this](Contents found) {
-        const bool keptStars = found.at("saveProgress.json") == before.at("saveProgress.json");
-        EXPECT_EQ(std::ranges::count(app.images("images/star3.png"), 1.0, &Image::alpha), keptStars ? 3 : 0);
-        EXPECT_EQ(app.context().run.addStar, keptStars ? 0 : -3);
-
-        Contents meant = after;
-        if (keptStars)
-            meant.at("continueQuiz.json").replace(R"("addStar":-3)", R"("addStar":0)");
-        expectBeforeOrAfter(found, before, meant);
+    const auto check = [this](const Contents& found) {
+        const bool isTakenBack = app.alert() == "提示|儲存失敗，請稍後再試。|OK";
+        EXPECT_THAT(app.alert(), AnyOf("", "提示|儲存失敗，請稍後再試。|OK"));
+        EXPECT_THAT(differences(found, isTakenBack ? before : after), IsEmpty());
+        EXPECT_EQ(std::ranges::count(app.images("images/star3.png"), 1.0, &Image::alpha),
+                  isTakenBack ? 3 : 0);
+        EXPECT_EQ(app.context().run.addStar, isTakenBack ? 0 : -3);
+        EXPECT_NE(app.showsImage("images/wrong.png"), isTakenBack);
     };
     failEachCall([this] { openPaper(); }, [this] { app.tap("乙"); }, check);
 }

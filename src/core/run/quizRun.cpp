@@ -47,7 +47,7 @@ std::optional<QuizRun> QuizRun::open(const RunSurroundings& around, Random& rand
 
 QuizRun::QuizRun(const RunSurroundings& around, AnswerSheet sheet)
     : around(around), sheet(std::move(sheet)), sumAllNum(around.settings.readNumber("sumAllNum")),
-      sumRightNum(around.settings.readNumber("sumRightNum"))
+      sumRightNum(around.settings.readNumber("sumRightNum")), stored(current())
 {
     holdState();
 }
@@ -114,12 +114,12 @@ bool QuizRun::store()
 {
     const std::vector<FileContent> counters =
         around.settings.changes({{"sumAllNum", sumAllNum}, {"sumRightNum", sumRightNum}});
-    const int stars = std::exchange(heldStars, 0);
     if (!around.tables.saveHeld(counters)) {
-        around.state.addStar -= stars;
+        takeBack();
         return false;
     }
     unsaved = SnapshotScope::progress;
+    stored = current();
     return true;
 }
 
@@ -170,13 +170,32 @@ void QuizRun::changeStars(bool isRight)
 {
     const int change = saveProgress::add(around.tables, question().N, isRight ? 1 : -1);
     around.state.addStar += change;
-    heldStars += change;
 }
 
 // Until the set itself is on disk, progress saved alone would be paired with the set of an earlier run.
 void QuizRun::holdState()
 {
     holdSnapshot(around.tables, around.selection, around.state, sheet, unsaved);
+}
+
+QuizRun::Stored QuizRun::current() const
+{
+    const RunState& state = around.state;
+    return {sheet,     state.rightNum, state.wrongNum, state.addStar, state.wrongQuizArray,
+            sumAllNum, sumRightNum};
+}
+
+void QuizRun::takeBack()
+{
+    RunState& state = around.state;
+    sheet = stored.sheet;
+    state.rightNum = stored.rightNum;
+    state.wrongNum = stored.wrongNum;
+    state.addStar = stored.addStar;
+    state.wrongQuizArray = stored.wrongQuizArray;
+    state.nowNum222 = position();
+    sumAllNum = stored.sumAllNum;
+    sumRightNum = stored.sumRightNum;
 }
 
 } // namespace vellinor

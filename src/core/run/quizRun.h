@@ -46,8 +46,8 @@ public:
     bool judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
 
-    // Saves what the calls since the last one changed, in one step. When that fails, the stars and the
-    // heart that it held are dropped; what was answered stays, to be saved with the next change.
+    // Saves what the calls since the last one changed, in one step. When that fails, all of it is taken
+    // back: the run is again as it was at the last store, and so are its files.
     bool store();
 
     // Whether the settings have the next question follow such an answer by itself.
@@ -69,13 +69,26 @@ private:
     void changeStars(bool isRight);
     void holdState();
 
+    // What a failed store returns to.
+    struct Stored {
+        AnswerSheet sheet;
+        int rightNum;
+        int wrongNum;
+        int addStar;
+        Questions wrongQuizArray;
+        double sumAllNum;
+        double sumRightNum;
+    };
+    Stored current() const;
+    void takeBack();
+
     RunSurroundings around;
     AnswerSheet sheet;
     SnapshotScope unsaved = SnapshotScope::wholeRun;
     std::set<int> openedExplanations;
-    int heldStars = 0;
     double sumAllNum;
     double sumRightNum;
+    Stored stored;
 };
 
 } // namespace vellinor
