@@ -4,6 +4,7 @@
 #include "core/questions/paperLoading.h"
 #include "core/questions/setBuilder.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 
 namespace vellinor {
 
@@ -16,6 +17,10 @@ PaperListVisit::PaperListVisit(App& app, Group& screen)
     app.run.quizArray.clear();
     app.run.gameoverStarCount.reset();
     app.run.gameoverStarCountAll.reset();
+    watchSaves(app, screen, [this](bool isSaved) {
+        if (!isSaved)
+            rebuild();
+    });
 }
 
 void PaperListVisit::releaseSoon()
@@ -28,7 +33,6 @@ void PaperListVisit::startRun(int row, const QuizFilter& filter)
 {
     holdLastRow(app.tables, app.selection, row);
     playRow(row, filter);
-    saveHeldAfterFrame(app);
 }
 
 void PaperListVisit::playRow(int row, const QuizFilter& filter)
@@ -53,7 +57,6 @@ void PaperListVisit::confirmReset(int row, const QString& marksFile)
     askNatively(app, "提示", "是否要重置紀錄?", screen, [=, this] {
         resetMarks(app.tables, marksFile, papers.keysOf(row));
         holdLastRow(app.tables, app.selection, row);
-        reportSave(app, app.tables.saveHeld());
         rebuild();
     });
 }

@@ -112,7 +112,7 @@ void showNotice(App& app, const QString& message, const QString& button)
 
 void showSaveFailure(App& app)
 {
-    showNotice(app, "儲存失敗，請稍後再試。");
+    showNotice(app, saveFailedNotice);
 }
 
 bool reportSave(App& app, bool isSaved)
@@ -120,14 +120,6 @@ bool reportSave(App& app, bool isSaved)
     if (!isSaved)
         showSaveFailure(app);
     return isSaved;
-}
-
-void saveHeldAfterFrame(App& app, Action onFailure)
-{
-    app.platform.display.afterFrame([&app, onFailure = std::move(onFailure)] {
-        if (!reportSave(app, app.tables.saveHeld()) && onFailure)
-            onFailure();
-    });
 }
 
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,

@@ -25,14 +25,11 @@ void alert3(App& app);
 void showNotice(App& app, const QString& message, const QString& button = "OK");
 
 // For a change that the user made and that could not be stored.
+inline constexpr auto saveFailedNotice = "儲存失敗，請稍後再試。";
 void showSaveFailure(App& app);
 
 // Passes the outcome of a save on, and tells the user of a failure.
 bool reportSave(App& app, bool isSaved);
-
-// Saves what the tables hold once the frame of the input being handled is on the screen, and tells the
-// user of a failure, after which `onFailure` can take back what the frame showed.
-void saveHeldAfterFrame(App& app, Action onFailure = {});
 
 // A native alert with "NO" and "YES". The answer is dropped if `owner` has gone by then.
 void askNatively(App& app, const QString& title, const QString& message, const DisplayObject& owner,

@@ -34,10 +34,16 @@ struct Overlays {
 // What the appearance picker shows.
 enum class AppearanceKind { accentColor, starIcon };
 
+// Told how each step that saves what an event held has ended, for as long as its owner lives.
+struct SaveWatcher {
+    Life owner;
+    std::function<void(bool isSaved)> settled;
+};
+
 struct App {
     Platform& platform;
-    SettingsStore settings;
     TableStore tables;
+    SettingsStore settings;
     Random random;
 
     Directory editionFiles;
@@ -50,6 +56,7 @@ struct App {
     std::optional<SceneId> previousPage;
     Overlays overlays;
     Handle<Group> hintBubble;
+    std::vector<SaveWatcher> saveWatchers;
     double sumUsedTime = 0; // milliseconds of use before this launch
 
     Selection selection;

@@ -70,8 +70,9 @@ void HttpClient::send(const HttpRequest& request, Handler handler)
     ++pending;
 
     if (request.onBegan) {
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, network.get(), request.onBegan,
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            reply, &QNetworkReply::metaDataChanged, network.get(),
+            [this, began = request.onBegan] { scheduler.handleEvent(began); }, Qt::SingleShotConnection);
     }
     QObject::connect(reply, &QNetworkReply::readyRead, network.get(),
                      [reply, result, limit = request.maxBodySize] { receive(*reply, *result, limit); });
@@ -81,7 +82,7 @@ void HttpClient::send(const HttpRequest& request, Handler handler)
                          scheduler.cancel(timeout);
                          reply->deleteLater();
                          conclude(*reply, *result);
-                         handler(*result);
+                         scheduler.handleEvent([&] { handler(*result); });
                      });
 }
 

@@ -35,6 +35,30 @@ Scheduler::Scheduler(const Clock& clock) : clock(clock), alarm(std::make_unique<
 
 Scheduler::~Scheduler() = default;
 
+void Scheduler::handleEvent(const Action& event, const Action& beforeEnd)
+{
+    if (isInEvent) {
+        event();
+        return;
+    }
+    // Whatever is due here was left by code outside any event, and would be settled with this one.
+    Q_ASSERT_X(!eventEnd.isDue || !eventEnd.isDue(), "Scheduler::handleEvent", "work left outside an event");
+    isInEvent = true;
+    event();
+    isInEvent = false;
+    if (beforeEnd && eventEnd.isDue && eventEnd.isDue())
+        beforeEnd();
+    endEvent();
+}
+
+void Scheduler::endEvent()
+{
+    if (eventEnd.isDue && eventEnd.isDue())
+        eventEnd.settle();
+    Q_ASSERT_X(!eventEnd.isDue || !eventEnd.isDue(), "Scheduler::endEvent",
+               "work left at the end of an event");
+}
+
 TimerId Scheduler::every(const Life& owner, milliseconds interval, int times, Action action)
 {
     if (times == 0)
@@ -106,7 +130,9 @@ void Scheduler::run(TimerId id)
     if (!timers.contains(id))
         return;
     const Timer timer = timers.at(id);
-    const auto next = timer.owner.expired() ? std::nullopt : (*timer.tick)();
+    std::optional<milliseconds> next;
+    if (!timer.owner.expired())
+        handleEvent([&] { next = (*timer.tick)(); });
     if (next && timers.contains(id))
         timers.at(id).due = *next;
     else

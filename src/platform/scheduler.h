@@ -25,10 +25,25 @@ inline constexpr int endlessly = -1;
 
 enum class Easing { linear, inQuad, outQuad, outCubic };
 
+// What the app does at the end of each event: `isDue` says whether there is anything to do.
+struct EventEnd {
+    std::function<bool()> isDue;
+    Action settle;
+};
+
 class Scheduler {
 public:
     explicit Scheduler(const Clock& clock);
     ~Scheduler();
+
+    // Runs `event` as one event of the app (an input, a timer, a reply), or as a part of the one that is
+    // running. Its end follows it; `beforeEnd` runs first when the end has anything to do.
+    void handleEvent(const Action& event, const Action& beforeEnd = {});
+
+    // The end of what ran outside handleEvent(), such as the start of the app.
+    void endEvent();
+
+    EventEnd eventEnd;
 
     TimerId every(const Life& owner, milliseconds interval, int times, Action action);
 
@@ -60,6 +75,7 @@ private:
 
     std::map<TimerId, Timer> timers;
     int lastId = 0;
+    bool isInEvent = false;
     std::unique_ptr<QTimer> alarm;
 };
 

@@ -3,6 +3,7 @@
 #include "core/run/moves.h"
 #include "core/store/preferences.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 
 namespace vellinor {
@@ -14,6 +15,7 @@ void QuizScreen::build()
         app.goBack();
         return;
     }
+    watchSaves(app, *this, [this](bool isSaved) { settle(isSaved); });
     header = &emplace<QuizHeader>(app, *quiz);
     addQuestionArea();
     strip = &emplace<ToolStrip>(app, *quiz, *questionArea);
@@ -66,7 +68,6 @@ void QuizScreen::showQuestion(int step)
     const int from = quiz->run.position();
     quiz->run.moveBy(step);
     drawQuestion(from);
-    storeAfterFrame();
 }
 
 void QuizScreen::drawQuestion(int from)
@@ -92,7 +93,6 @@ void QuizScreen::judgeAnswer(const ChosenOptions& chosen)
 {
     const bool isRight = quiz->run.judgeAnswer(chosen);
     showReply(isRight);
-    storeAfterFrame();
     if (quiz->run.movesOnAfter(isRight))
         turnPage(1);
 }
@@ -101,7 +101,6 @@ void QuizScreen::gradeRecall(RecallGrade grade)
 {
     quiz->run.gradeRecall(grade);
     showReply(grade == RecallGrade::remembered);
-    storeAfterFrame();
 }
 
 void QuizScreen::showReply(bool isRight)
@@ -110,25 +109,12 @@ void QuizScreen::showReply(bool isRight)
     page->showReply();
 }
 
-// The tap's frame goes out before the disk is asked for anything, once for all that the tap changed.
-void QuizScreen::storeAfterFrame()
+// A failed save takes the whole event back, and the question is drawn again as it is stored.
+void QuizScreen::settle(bool isSaved)
 {
-    if (std::exchange(isStoreDue, true))
-        return;
-    display.afterFrame([&app = app, screen = Handle<QuizScreen>(*this)] {
-        if (screen)
-            screen->store();
-        else
-            reportSave(app, app.tables.saveHeld());
-    });
-}
-
-// A failed save takes the whole tap back, and the question is drawn again as it is stored.
-void QuizScreen::store()
-{
-    isStoreDue = false;
     const int from = quiz->run.position();
-    if (!reportSave(app, quiz->run.store()))
+    quiz->run.settle(isSaved);
+    if (!isSaved)
         drawQuestion(from);
 }
 

@@ -24,8 +24,7 @@ private:
     void judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
     void showReply(bool isRight);
-    void storeAfterFrame();
-    void store();
+    void settle(bool isSaved);
 
     void watchForSwipe(const Touch& touch);
     void pressArrow(Key key);
@@ -40,7 +39,6 @@ private:
     ToolStrip* strip = nullptr;
     BottomBar* bottomBar = nullptr;
     milliseconds beganTime = 0ms;
-    bool isStoreDue = false;
 };
 
 } // namespace vellinor

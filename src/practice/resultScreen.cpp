@@ -1,6 +1,6 @@
 #include "practice/resultScreen.h"
 
-#include "lib/alert.h"
+#include "lib/app.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
 #include "practice/resultCard.h"
@@ -23,7 +23,6 @@ void ResultScreen::build()
     emplace<ResultCard>(app, cardTop, stars);
     addRunTime();
     addButtons(std::midpoint(cardTop + ResultCard::outerHeight, geometry.safeBottom()) - 5);
-    saveHeldAfterFrame(app);
 }
 
 void ResultScreen::addHeader()

@@ -4,6 +4,7 @@
 #include "core/questions/questionMarks.h"
 #include "core/store/accentColor.h"
 #include "core/store/userOptions.h"
+#include "lib/saving.h"
 #include "platform/display/text.h"
 #include "platform/process.h"
 #include "shell/backKey.h"
@@ -52,14 +53,16 @@ Shell::Shell(const Config& config, const Host& host, quint32 randomSeed)
       platform(config.device, config.screen.value_or(Process::fittedToMonitor(config.device.screen)),
                Process::resourceDirectory(), host),
       app{.platform = platform,
-          .settings = SettingsStore(Directory(config.documents)),
           .tables = TableStore(Directory(config.documents)),
+          .settings = SettingsStore(app.tables),
           .random = Random(randomSeed),
           .editionFiles = editionFiles,
           .edition = edition}
 {
     if (!config.service.isEmpty())
         app.edition.service = config.service;
+    platform.scheduler.eventEnd = {.isDue = [this] { return app.tables.holdsChanges(); },
+                                   .settle = [this] { saveHeldChanges(app); }};
     setUpSystemBars();
     prepareSettings();
     computeGeometryAndTheme();
@@ -68,15 +71,18 @@ Shell::Shell(const Config& config, const Host& host, quint32 randomSeed)
         installBackKey(app);
     startTimers();
     warmUp();
+    platform.scheduler.endEvent();
 }
 
 Shell::~Shell()
 {
-    if (!app.isDesktop())
-        return;
-    const auto& chosen = app.selection;
-    const ResumeRecord inQuiz{chosen.select11, chosen.select1, chosen.select222, app.run.nowNum222};
-    app.setResumeRecord(platform.scenes.current() == scene::quiz ? inQuiz : ResumeRecord());
+    if (app.isDesktop()) {
+        const auto& chosen = app.selection;
+        const ResumeRecord inQuiz{chosen.select11, chosen.select1, chosen.select222, app.run.nowNum222};
+        app.setResumeRecord(platform.scenes.current() == scene::quiz ? inQuiz : ResumeRecord());
+    }
+    platform.scheduler.endEvent();
+    platform.scheduler.eventEnd = {};
 }
 
 void Shell::setUpSystemBars()

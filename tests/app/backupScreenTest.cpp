@@ -176,14 +176,14 @@ TEST_F(BackupScreenTest, RepliesThatOutliveTheScreenAreStillHandled)
     app.documents.write(starsFile, R"({"q1":3})");
     openBackup();
     startBackup();
-    app.context().goTo(scene::setting);
+    app.goTo(scene::setting);
     EXPECT_EQ(notice(), backedUp);
     EXPECT_EQ(app.documents.text("backupDate"), "2024.3.9");
 
     app.documents.write(starsFile, "{}");
     tapControl("備份資料 (測試)");
     startRestore(app.documents.text("myUUID"));
-    app.context().goTo(scene::setting);
+    app.goTo(scene::setting);
     EXPECT_EQ(notice(), "還原成功。");
     EXPECT_EQ(app.documents.text(starsFile), R"({"q1":3})");
 }

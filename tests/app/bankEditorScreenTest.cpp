@@ -15,7 +15,7 @@ struct BankEditorScreenTest : AppFixture {
             {"N": "9_2", "Q": "", "A": "", "B": "", "C": "", "D": "", "R": ""}])");
         app.launch();
         app.context().bankDraft = {.addQuestionPath = 9};
-        app.context().goTo(scene::addQuestion);
+        app.goTo(scene::addQuestion);
     }
 
     QJsonValue stored(int position, const QString& field) const

@@ -1,4 +1,5 @@
 #include "app/appFixture.h"
+#include "driver/cannedServer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/pickerWheel.h"
 #include "platform/widgets/tableView.h"
@@ -46,6 +47,36 @@ struct PlatformTest : AppFixture {
     Group* sheet = nullptr;
     QStringList events;
 };
+
+// Each is an event of its own, at whose end what it held is saved, with no later input to wait for.
+TEST_F(PlatformTest, WhatATimerADialogOrAReplyHoldsIsSavedWhenItEnds)
+{
+    CannedServer server;
+    server.reply = {200, "{}"};
+    const auto holdProbe = [this](int value) { app.context().settings.hold("probe", value); };
+    const std::pair<const char*, Action> events[] = {
+        {"a timer",
+         [&] {
+             sheet->after(1s, [&] { holdProbe(1); });
+             app.advance(1s);
+         }},
+        {"a dialog",
+         [&] {
+             platform().dialogs.showAlert({"提示", "通知", {"OK"}, [&](int) { holdProbe(2); }});
+             app.tap("OK");
+         }},
+        {"a reply",
+         [&] {
+             platform().http.send({.url = server.url()}, [&](const HttpReply&) { holdProbe(3); });
+             app.waitForReplies();
+         }},
+    };
+    for (int value = 1; const auto& [what, event] : events) {
+        event();
+        EXPECT_EQ(app.documents.text("probe"), QString::number(value++)) << what;
+        EXPECT_FALSE(app.context().tables.holdsChanges()) << what;
+    }
+}
 
 TEST_F(PlatformTest, ATouchGoesToTheFrontmostObjectThatIsNotHidden)
 {

@@ -60,7 +60,7 @@ private:
         App& context = app.context();
         context.selection = {
             .select0 = "Vellinor", .select1 = "基礎醫學", .select11 = 1, .select2 = "113年(一)"};
-        context.goTo(scene::quiz);
+        app.goTo(scene::quiz);
         app.advance(0ms);
     }
 };

@@ -322,10 +322,10 @@ TEST_F(QuizTest, TheAuthorsResumeTheirPlaceAndUseTheArrowKeys)
     EXPECT_NEAR(yOf("第1題"), top - 120, 0.01);
 
     App& context = app.context();
-    context.goTo(scene::level1);
+    app.goTo(scene::level1);
     context.setResumeRecord({.select2 = 1, .nowNum = 7});
     context.run.quizArray = numberedSet(30);
-    context.goTo(scene::quiz);
+    app.goTo(scene::quiz);
     app.pressKey(Qt::Key_Right);
     app.tap("+20");
     EXPECT_TRUE(app.shows("28/30"));
@@ -372,7 +372,7 @@ TEST_F(QuizTest, ALongTitleKeepsClearOfTheCounter)
 {
     openRun(numberedSet(100));
     app.context().selection.select1 = "精神科與社區衛生護理學概論";
-    app.context().goTo(scene::quiz);
+    app.goTo(scene::quiz);
     for (int i = 0; i < 5; ++i)
         tapStrip(169);
     EXPECT_LT(app.text("113年(一) 精神科與社區衛生護理學概論").screenBounds().right(),

@@ -40,7 +40,7 @@ struct RedirectTest : AppFixture {
     void openBackup()
     {
         launch();
-        app.context().goTo(scene::setting);
+        app.goTo(scene::setting);
         app.scrollTo("備份資料 (測試)");
         app.tapAt({278, app.text("備份資料 (測試)").screenBounds().center().y()});
     }

@@ -41,7 +41,7 @@ struct SettingEffectsTest : SettingsFixture {
     // Goes from the home screen to the settings, and after the change on to the paper list.
     void change(const Action& onSettingsScreen)
     {
-        app.context().goTo(scene::level0);
+        app.goTo(scene::level0);
         app.tapImage("images/btnSetting.png");
         onSettingsScreen();
         app.tapImage("image/btnBack.png");

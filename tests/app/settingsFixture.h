@@ -9,7 +9,7 @@ struct SettingsFixture : AppFixture {
     void openSettings(const Launch& options = {})
     {
         app.launch(options);
-        app.context().goTo(scene::setting);
+        app.goTo(scene::setting);
     }
 
     // Taps what stands at the right-hand end of that row.

@@ -47,7 +47,7 @@ TEST_F(SettingsTest, EachSwitchStoresItsValueAndIsRememberedOnTheNextVisit)
         SCOPED_TRACE(key.toStdString());
         tapControl(label);
         EXPECT_EQ(app.documents.text(key), switched);
-        app.context().goTo(scene::setting);
+        app.goTo(scene::setting);
         EXPECT_NE(isTicked(label), startsTicked);
         tapControl(label);
         EXPECT_EQ(app.documents.text(key), "0");

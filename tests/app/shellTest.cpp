@@ -98,7 +98,7 @@ TEST_F(ShellTest, ThePartOfABackArrowBeyondItsButtonTakesNoTouches)
 {
     app.launch();
     const double barMiddle = app.context().geometry.barMiddle();
-    app.context().goTo(scene::setting);
+    app.goTo(scene::setting);
     app.tapAt({47, barMiddle});
     EXPECT_EQ(app.scene(), "setting");
     app.tapAt({40, barMiddle});

@@ -8,7 +8,7 @@ struct ToolsTest : AppFixture {
     void openMenu(const Launch& launch = {})
     {
         app.launch(launch);
-        app.context().goTo(scene::UI_setting1);
+        app.goTo(scene::UI_setting1);
         tapStarTotal();
     }
 

@@ -26,7 +26,7 @@ struct TypingTest : QuizFixture {
                                           "R": "A"}])");
         app.launch(launch);
         app.context().bankDraft = {.addQuestionPath = 9};
-        app.context().goTo(scene::addQuestion);
+        app.goTo(scene::addQuestion);
     }
 
     void openBankPanel(const Launch& launch, const QString& opener, const QString& text = {})
@@ -76,7 +76,7 @@ struct TypingTest : QuizFixture {
         app.documents.write("calorieRecord.json", R"([[{"kcal": "1"}]])");
         app.documents.write("calorieDataName.json", R"(["3/1"])");
         app.launch(launch);
-        app.context().goTo(scene::UI_setting1);
+        app.goTo(scene::UI_setting1);
         app.tapAt({280, app.context().geometry.barMiddle()});
         app.tap("熱量計算");
         app.tap("3/1");
@@ -111,7 +111,7 @@ struct TypingTest : QuizFixture {
         openServicePanel(
             launch, R"({"notebook.json": {"q": "還原的"}})",
             [this] {
-                app.context().goTo(scene::backup);
+                app.goTo(scene::backup);
                 app.tap("還原資料");
             },
             "ABCDEFGH");
@@ -123,7 +123,7 @@ struct TypingTest : QuizFixture {
         openServicePanel(
             launch, bank,
             [this] {
-                app.context().goTo(scene::covermenu);
+                app.goTo(scene::covermenu);
                 app.tap(bankCategory);
                 app.tap(downloadedBanksSubject);
                 app.tap("+");

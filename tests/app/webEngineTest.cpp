@@ -197,7 +197,7 @@ TEST_F(WebEngineTest, AFigureFillsTheWidthAndGrowsAtATap)
 TEST_F(WebEngineTest, EveryVisitLoadsTheFeedbackFormAnew)
 {
     app.launch({.hasWebEngine = true});
-    app.context().goTo(scene::setting);
+    app.goTo(scene::setting);
     app.tap("意見回饋");
     waitForColor(pageColor);
     app.tap("返 回");

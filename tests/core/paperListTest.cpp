@@ -162,6 +162,7 @@ TEST_F(PaperListTest, TheYearRangeCountsBackFromTheFirstEntryOfTheCatalogue)
     givenPaper("108_1_1", oneQuestion, {{"A", 108}});
     givenPaper("0_1_1", oneQuestion);
     EXPECT_THAT(rowLabels(), SizeIs(3));
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("setting_selectRangeNum"), "5");
 
     settings.writeSetting("setting_selectRange", 1);

@@ -18,12 +18,20 @@ QuestionRecord asked(const QString& key, const QString& answer)
 }
 
 struct QuizRunTest : StoreFixture {
+    // As the end of an event does.
+    bool store(QuizRun& run)
+    {
+        const bool isSaved = tables.saveHeld();
+        run.settle(isSaved);
+        return isSaved;
+    }
+
     QuizRun start(Questions set)
     {
         state.continueQuizMode = false;
         state.quizArray = std::move(set);
         QuizRun run = QuizRun::open({tables, settings, selection, state}, random).value();
-        run.store();
+        store(run);
         return run;
     }
 
@@ -34,7 +42,7 @@ struct QuizRunTest : StoreFixture {
         selection.select2.clear();
         auto run = QuizRun::open({tables, settings, selection, state}, random, startPosition);
         if (run)
-            run->store();
+            store(*run);
         return run;
     }
 
@@ -80,7 +88,7 @@ TEST_F(QuizRunTest, OnlyTheWholeKeyIsRightAndOnlyAChoiceOutsideItEarnsAHeart)
         QuizRun run = start({asked(c.marks, c.key)});
         EXPECT_EQ(marksOf(run), "....");
         EXPECT_EQ(run.judgeAnswer(c.chosen), c.isRight);
-        ASSERT_TRUE(run.store());
+        ASSERT_TRUE(store(run));
         EXPECT_EQ(marksOf(run), c.marks);
         EXPECT_EQ(documents.table("pastExam.json")[c.marks] == 1, c.hasHeart);
         EXPECT_EQ(state.rightNum, c.isRight ? 1 : 0);
@@ -99,7 +107,7 @@ TEST_F(QuizRunTest, StarsGrowToFiveFallToNoneAndAreEarnedOnce)
         run.judgeAnswer({B});
         run.moveBy(1);
     }
-    ASSERT_TRUE(run.store());
+    ASSERT_TRUE(store(run));
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"new":1,"full":5,"other":2})"));
     EXPECT_EQ(state.addStar, -2);
     EXPECT_EQ(lifetime(), "2/3");
@@ -111,7 +119,7 @@ TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
     documents.write("saveProgress.json", R"({"p_3":2})");
     QuizRun graded = start({mixedSet()[2]});
     graded.gradeRecall(RecallGrade::remembered);
-    ASSERT_TRUE(graded.store());
+    ASSERT_TRUE(store(graded));
 
     QuizRun run = resume().value();
     EXPECT_EQ(run.recallGrade(), RecallGrade::remembered);
@@ -130,7 +138,7 @@ TEST_F(QuizRunTest, AFailedStoreTakesTheWholeAnswerBackAndItCanBeGivenAgain)
     run.judgeAnswer({A});
     run.moveBy(1);
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 3);
-    EXPECT_FALSE(run.store());
+    EXPECT_FALSE(store(run));
     EXPECT_EQ(run.position(), 1);
     EXPECT_FALSE(run.isAnswered());
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 2);
@@ -138,14 +146,14 @@ TEST_F(QuizRunTest, AFailedStoreTakesTheWholeAnswerBackAndItCanBeGivenAgain)
 
     QDir(documents.path("continueQuiz.json.staged")).removeRecursively();
     run.moveBy(1);
-    ASSERT_TRUE(run.store());
+    ASSERT_TRUE(store(run));
     EXPECT_EQ(documents.text("repliedOptions.json"), "[null,null,null,null]");
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_1":2})"));
     EXPECT_EQ(lifetime(), "0/0");
 
     run.moveBy(-1);
     EXPECT_TRUE(run.judgeAnswer({A}));
-    ASSERT_TRUE(run.store());
+    ASSERT_TRUE(store(run));
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_1":3})"));
     EXPECT_EQ(documents.table("continueQuiz.json")["rightNum"], 1);
     EXPECT_EQ(lifetime(), "1/1");
@@ -160,7 +168,7 @@ TEST_F(QuizRunTest, ShowingTheAnswersKeepsPaperOrderAndCountsOnlySelfGrades)
     EXPECT_EQ(marksOf(run), "R...");
     run.moveBy(2);
     run.gradeRecall(RecallGrade::remembered);
-    ASSERT_TRUE(run.store());
+    ASSERT_TRUE(store(run));
     EXPECT_EQ(lifetime(), "1/1");
 
     QuestionRecord beyondF{.N = "p_5", .options = {"a", "b", "c", "d", "e", "f", "g"}, .R = "G"};
@@ -188,7 +196,7 @@ TEST_F(QuizRunTest, AContinuedRunIsAsItWasLeft)
     left.judgeAnswer({A});
     left.moveBy(1);
     left.judgeAnswer({B, C});
-    ASSERT_TRUE(left.store());
+    ASSERT_TRUE(store(left));
     const OptionOrder order = left.optionOrder();
     ASSERT_NE(order, paperOrder(left.question()));
     const QString summary = documents.text("continueQuiz.json");
@@ -223,19 +231,19 @@ TEST_F(QuizRunTest, ASetThatCannotBeSavedIsNeverPairedWithAnotherRunsProgress)
 {
     QuizRun old = start(mixedSet());
     old.judgeAnswer({A});
-    ASSERT_TRUE(old.store());
+    ASSERT_TRUE(store(old));
     const QString oldSummary = documents.text("continueQuiz.json");
     documents.makeUnreadable("continueQuizSequence.json.staged");
 
     QuizRun run = start({asked("q_1", "A"), asked("q_2", "A")});
     run.moveBy(1);
-    EXPECT_FALSE(run.store());
+    EXPECT_FALSE(store(run));
     EXPECT_EQ(documents.text("continueQuiz.json"), oldSummary);
     EXPECT_EQ(documents.table("continueQuizArray.json"), toJson(mixedSet()));
 
     QDir(documents.path("continueQuizSequence.json.staged")).removeRecursively();
     run.moveBy(1);
-    ASSERT_TRUE(run.store());
+    ASSERT_TRUE(store(run));
     EXPECT_EQ(resume().value().question().N, "q_2");
 }
 
@@ -255,7 +263,7 @@ TEST_F(QuizRunTest, ASnapshotWithoutItsCountsGoesOnFromTheStartPosition)
     for (const auto& [startPosition, position] : {std::pair{3, 3}, {5, 1}}) {
         QuizRun left = start(mixedSet());
         left.judgeAnswer({A});
-        ASSERT_TRUE(left.store());
+        ASSERT_TRUE(store(left));
         tables.save("continueQuiz.json", {});
         QuizRun run = resume(startPosition).value();
         EXPECT_EQ(run.position(), position);
@@ -289,7 +297,7 @@ TEST_F(QuizRunTest, AnExplanationFollowsTheShownOrderWhateverTheSettingIsNow)
 TEST_F(QuizRunTest, ClosingARunDropsItsSnapshotAndRecordsItIfAnythingWasJudged)
 {
     const QDateTime now({2024, 3, 9}, {14, 5});
-    start(mixedSet()).store();
+    start(mixedSet());
     closeRun(tables, selection, state, now);
     ASSERT_TRUE(tables.saveHeld());
     EXPECT_FALSE(isRunOffered(tables, selection));

@@ -30,10 +30,12 @@ private:
     rlimit before{};
 };
 
-TEST_F(StoreTest, AMissingSettingIsCreatedAsZeroAndAnEmptyOneStaysEmpty)
+TEST_F(StoreTest, AMissingSettingIsCreatedAsZeroWithTheHeldChangesAndAnEmptyOneStaysEmpty)
 {
     documents.write("empty", "");
     EXPECT_EQ(settings.readSetting("missing"), "0");
+    EXPECT_FALSE(documents.contains("missing"));
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("missing"), "0");
     EXPECT_EQ(settings.readSetting("empty"), "");
 }
@@ -120,20 +122,41 @@ TEST_F(StoreTest, AHeldChangeReadsBackAtOnceAndReachesTheDiskWithTheNextHeldStep
     EXPECT_FALSE(documents.contains("a.json"));
 
     tables.save("b.json", json("[2]"));
-    ASSERT_TRUE(tables.saveHeld({{"count", "5"}}));
+    settings.hold("count", 5);
+    EXPECT_EQ(settings.readSetting("count"), "5");
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table("a.json"), json("[1]"));
     EXPECT_EQ(documents.table("b.json"), json("[2]"));
-    EXPECT_EQ(settings.readSetting("count"), "5");
+    EXPECT_EQ(documents.text("count"), "5");
 
     tables.hold({{"a.json", json("[3]")}});
+    settings.hold("count", 6);
     {
         const FullDisk full(1);
-        EXPECT_FALSE(tables.saveHeld({{"count", "6"}}));
+        EXPECT_FALSE(tables.saveHeld());
     }
     EXPECT_EQ(tables.load("a.json"), json("[1]"));
     EXPECT_EQ(settings.readSetting("count"), "5");
     EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files),
                 ElementsAre("a.json", "b.json", "c.json", "count"));
+}
+
+TEST_F(StoreTest, AWriteThroughReplacesWhatIsHeldAndAFirstReadsDefaultFailsUnsaid)
+{
+    settings.hold("count", 7);
+    settings.writeSetting("count", 8);
+    ASSERT_TRUE(tables.saveHeld());
+    EXPECT_EQ(documents.text("count"), "8");
+
+    const FullDisk full(0);
+    settings.readSetting("fresh");
+    EXPECT_TRUE(tables.saveHeld());
+    settings.readSetting("fresh");
+    settings.hold("count", 9);
+    EXPECT_FALSE(tables.saveHeld());
+    EXPECT_FALSE(tables.holdsChanges());
+    EXPECT_FALSE(documents.contains("fresh"));
+    EXPECT_EQ(settings.readSetting("count"), "8");
 }
 
 TEST_F(StoreTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt)

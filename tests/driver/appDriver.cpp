@@ -74,6 +74,11 @@ void AppDriver::close()
     clock.elapsed = 0ms;
 }
 
+void AppDriver::goTo(SceneId scene) const
+{
+    context().platform.scheduler.handleEvent([&] { context().goTo(scene); });
+}
+
 void AppDriver::advance(milliseconds time)
 {
     Scheduler& scheduler = context().platform.scheduler;

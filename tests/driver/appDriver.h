@@ -64,6 +64,9 @@ public:
     // Moves the clock, running every timer and animation on the way.
     void advance(milliseconds time);
 
+    // Shows that screen as a tap would, in an event of its own.
+    void goTo(SceneId scene) const;
+
     // Handles events in real time, with the clock still, until the condition holds.
     void waitUntil(const std::function<bool()>& condition);
     void waitForReplies();

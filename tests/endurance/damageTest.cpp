@@ -172,7 +172,7 @@ struct TourFixture : StudentFixture {
 
     void open(SceneId id)
     {
-        app.context().goTo(id);
+        app.goTo(id);
         app.advance(0ms);
         EXPECT_EQ(app.scene(), id.name);
     }

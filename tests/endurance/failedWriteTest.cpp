@@ -152,7 +152,7 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
         return ShownAndStored{std::ranges::any_of(marks, isOnIt), app.documents.text("starType") == "0"};
     };
     const auto openStarIcons = [this] {
-        app.context().goTo(scene::setting);
+        app.goTo(scene::setting);
         app.tapAt({278, app.text("星星圖示").screenBounds().center().y()});
     };
     const auto resetMarks = [this] {
@@ -164,7 +164,7 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
                               app.documents.text("autoNextQuestionType") == "2"};
     };
     const auto openCalculator = [this] {
-        app.context().goTo(scene::calorie);
+        app.goTo(scene::calorie);
         app.tapImage("images/info.png");
         app.tap("每日消耗總熱量計算機");
         app.advance(1s);
@@ -190,7 +190,7 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
     };
     CardGamePlayer player(app);
     const auto dealEasy = [this, &player] {
-        app.context().goTo(scene::UI_setting1);
+        app.goTo(scene::UI_setting1);
         app.tapAt({280, app.context().geometry.barMiddle()});
         app.tap("小遊戲");
         app.tap("簡單");
@@ -213,13 +213,13 @@ TEST_P(FailedWriteTest, ASaveThatATapAsksForIsShownOnlyOnceItWorkedAndIsSaidWhen
         {"the result screen records the run", answerAndEnd, [this] { app.tap("YES"); }, nothingShown},
         {"a larger text", [this] { openPaper(); }, [this] { app.tapImage("images/fontSize2.png"); },
          nothingShown},
-        {"a switch of the settings", [this] { app.context().goTo(scene::setting); },
+        {"a switch of the settings", [this] { app.goTo(scene::setting); },
          [this] {
              app.tapAt({278, app.text(shuffleSwitch).screenBounds().center().y()});
          },
          shuffles},
         {"a star icon", openStarIcons, [=, this] { app.tap(*freeIcon()); }, usesFreeIcon},
-        {"a turn of the auto-next type", [this] { app.context().goTo(scene::setting); },
+        {"a turn of the auto-next type", [this] { app.goTo(scene::setting); },
          [this] { app.tapImage("images/turn2.png"); }, afterRightOnly},
         {"a choice of the energy-need calculator", openCalculator, [this] { app.tap("男"); }, male},
         {"a step of the blank template's size", openTemplateHelp,
@@ -273,7 +273,7 @@ TEST_P(FailedWriteTest, ADownloadReplacesTheEarlierCopyOnlyIfItSaysSo)
 TEST_P(FailedWriteTest, ARestoreReplacesAllThreeFilesOrNoneAndSaysWhich)
 {
     const auto openPanel = [this] {
-        app.context().goTo(scene::backup);
+        app.goTo(scene::backup);
         app.tap("還原資料");
     };
     failEachCallOfDownload(openPanel, "ABCDEFGH12",
@@ -301,7 +301,7 @@ TEST_P(FailedWriteTest, ABackupShowsItsDateOnlyOnceItIsStored)
         app.advance(100ms);
         app.waitForReplies();
         service.reply = CannedServer::Reply();
-        app.context().goTo(scene::backup);
+        app.goTo(scene::backup);
     };
     failEachCall(prepare, backUp, check);
 }

@@ -38,7 +38,7 @@ struct KillTest : StudentFixture, WithParamInterface<int> {
                 tap("甲"),
                 tap("下一題"),
                 tap("甲"),
-                [this] { app.context().goTo(scene::level1); },
+                [this] { app.goTo(scene::level1); },
                 [this] { chooseCategory(bankCategory); },
                 [this] { openBankEditor(); },
                 enter("題目", "人體最長的骨", "確定"),

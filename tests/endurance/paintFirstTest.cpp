@@ -58,5 +58,16 @@ TEST_F(PaintFirstTest, ATapShowsItsFrameBeforeItSavesWhatItChanged)
         EXPECT_GT(paintsBeforeTheDisk(tap.point()), 0) << tap.what;
 }
 
+// What a first read stores, such as the setting that says whether an answer moves on, waits as well.
+TEST_F(PaintFirstTest, TheFirstAnswerInAnEmptyDirectoryShowsItsFrameFirst)
+{
+    const ScratchDirectory documents;
+    app.launch({.documents = documents.path()});
+    app.tap("基礎醫學");
+    EXPECT_GT(paintsBeforeTheDisk(textAt("113年第1次考古題")), 0) << "a row of the paper list";
+    EXPECT_GT(paintsBeforeTheDisk(textAt("乙")), 0) << "the first answer";
+    EXPECT_EQ(documents.text("autoNextQuestion"), "0");
+}
+
 } // namespace
 } // namespace vellinor

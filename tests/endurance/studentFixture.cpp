@@ -147,7 +147,7 @@ void StudentFixture::openBankEditor()
 
 void StudentFixture::chooseCategory(const QString& title)
 {
-    app.context().goTo(scene::covermenu);
+    app.goTo(scene::covermenu);
     app.tap(title);
 }
 

@@ -9,8 +9,8 @@ namespace vellinor {
 
 struct StoreFixture : Test {
     ScratchDirectory documents;
-    SettingsStore settings{documents.directory()};
     TableStore tables{documents.directory()};
+    SettingsStore settings{tables};
 };
 
 } // namespace vellinor

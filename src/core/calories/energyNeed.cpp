@@ -18,6 +18,15 @@ double unroundedBmr(const CalculatorProfile& body)
     return 9.6 * body.weight + 1.8 * body.height - 4.7 * body.age + 655;
 }
 
+QJsonObject profileTable(const CalculatorProfile& profile)
+{
+    return {{"sex", profile.sex == Sex::male ? 0 : 1},
+            {"age", profile.age},
+            {"height", profile.height},
+            {"weight", profile.weight},
+            {"move", profile.move}};
+}
+
 } // namespace
 
 const std::array<ActivityLevel, 5> activityLevels = {{
@@ -57,11 +66,12 @@ CalculatorProfile loadCalculatorProfile(const TableStore& tables)
 
 bool saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)
 {
-    return tables.save(profileFile, QJsonObject{{"sex", profile.sex == Sex::male ? 0 : 1},
-                                                {"age", profile.age},
-                                                {"height", profile.height},
-                                                {"weight", profile.weight},
-                                                {"move", profile.move}});
+    return tables.save(profileFile, profileTable(profile));
+}
+
+void holdCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)
+{
+    tables.hold({{profileFile, profileTable(profile)}}, Held::firstRead);
 }
 
 } // namespace vellinor

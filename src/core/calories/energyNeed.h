@@ -36,4 +36,7 @@ struct CalculatorProfile {
 CalculatorProfile loadCalculatorProfile(const TableStore& tables);
 bool saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);
 
+// What the calculator shows first, stored with the event's changes; its failure alone goes unsaid.
+void holdCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);
+
 } // namespace vellinor

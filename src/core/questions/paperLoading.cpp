@@ -15,7 +15,7 @@ std::optional<double> yearRange(const SettingsStore& settings)
     double years = settings.readNumber(option::years.key);
     if (years == 0) {
         years = option::years.standard;
-        settings.writeSetting(option::years.key, years);
+        settings.hold(option::years.key, years, Held::firstRead);
     }
     return settings.readNumber(option::limitYears.key) == 1 ? std::optional(years) : std::nullopt;
 }
@@ -130,7 +130,7 @@ void saveStars(TableStore& tables, int position, const PaperList& list)
 PaperList loadPaperList(const PaperSources& sources, const Selection& selection)
 {
     if (!sources.tables.load(starsFile).isObject())
-        sources.tables.save(starsFile, QJsonObject());
+        sources.tables.hold({{starsFile, QJsonObject()}}, Held::firstRead);
     PaperList list = listSelection(sources, selection);
     // The list of own banks shows no stars, so it leaves alone the summary that it would share with a
     // subject.

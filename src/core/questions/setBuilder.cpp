@@ -102,7 +102,7 @@ void applyCorrections(const QuestionPicks& questions, const QuizSetSources& sour
 {
     const QJsonObject& builtIn = sources.corrections.mainInfo(sources.edition);
     if (!sources.tables.directory().contains(desktopExplanationsFile))
-        sources.tables.save(desktopExplanationsFile, QJsonObject());
+        sources.tables.hold({{desktopExplanationsFile, QJsonObject()}}, Held::firstRead);
     const QJsonObject explanations = sources.tables.loadObject(desktopExplanationsFile);
     for (QuestionRecord* question : questions) {
         applyPatch(*question, builtIn);

@@ -7,7 +7,7 @@ namespace vellinor {
 ExplanationDraft explanationDraft(TableStore& tables, const QuestionRecord& question)
 {
     if (!tables.directory().contains(desktopExplanationsFile))
-        tables.save(desktopExplanationsFile, QJsonObject());
+        tables.hold({{desktopExplanationsFile, QJsonObject()}}, Held::firstRead);
     const QJsonValue written = tables.loadObject(desktopExplanationsFile).value(question.N)["Link"];
     if (written.isString())
         return {.text = written.toString()};

@@ -45,7 +45,7 @@ bool saveNote(TableStore& tables, const QuestionKey& key, const QString& text)
 void createMissingNotebook(TableStore& tables)
 {
     if (!tables.directory().contains(notesFile))
-        tables.save(notesFile, QJsonObject());
+        tables.hold({{notesFile, QJsonObject()}}, Held::firstRead);
 }
 
 QString withHiddenMarkToggled(QString note)

@@ -46,8 +46,7 @@ std::optional<QuizRun> QuizRun::open(const RunSurroundings& around, Random& rand
 }
 
 QuizRun::QuizRun(const RunSurroundings& around, AnswerSheet sheet)
-    : around(around), sheet(std::move(sheet)), sumAllNum(around.settings.readNumber("sumAllNum")),
-      sumRightNum(around.settings.readNumber("sumRightNum")), stored(current())
+    : around(around), sheet(std::move(sheet)), stored(current())
 {
     holdState();
 }
@@ -109,18 +108,12 @@ void QuizRun::gradeRecall(RecallGrade grade)
     holdState();
 }
 
-// The lifetime counters go in the step of the snapshot, so that they never count an answer that it lacks.
-bool QuizRun::store()
+void QuizRun::settle(bool isSaved)
 {
-    const std::vector<FileContent> counters =
-        around.settings.changes({{"sumAllNum", sumAllNum}, {"sumRightNum", sumRightNum}});
-    if (!around.tables.saveHeld(counters)) {
-        takeBack();
-        return false;
-    }
+    if (!isSaved)
+        return takeBack();
     unsaved = SnapshotScope::progress;
     stored = current();
-    return true;
 }
 
 bool QuizRun::movesOnAfter(bool isRight) const
@@ -162,8 +155,10 @@ void QuizRun::countWrongAnswer(const ChosenOptions& chosen)
 
 void QuizRun::countForLife(bool isRight)
 {
-    ++sumAllNum;
-    sumRightNum += isRight ? 1 : 0;
+    const SettingsStore& settings = around.settings;
+    settings.hold("sumAllNum", settings.readNumber("sumAllNum") + 1);
+    if (isRight)
+        settings.hold("sumRightNum", settings.readNumber("sumRightNum") + 1);
 }
 
 void QuizRun::changeStars(bool isRight)
@@ -181,8 +176,7 @@ void QuizRun::holdState()
 QuizRun::Stored QuizRun::current() const
 {
     const RunState& state = around.state;
-    return {sheet,     state.rightNum, state.wrongNum, state.addStar, state.wrongQuizArray,
-            sumAllNum, sumRightNum};
+    return {sheet, state.rightNum, state.wrongNum, state.addStar, state.wrongQuizArray};
 }
 
 void QuizRun::takeBack()
@@ -194,8 +188,6 @@ void QuizRun::takeBack()
     state.addStar = stored.addStar;
     state.wrongQuizArray = stored.wrongQuizArray;
     state.nowNum222 = position();
-    sumAllNum = stored.sumAllNum;
-    sumRightNum = stored.sumRightNum;
 }
 
 } // namespace vellinor

@@ -1,5 +1,5 @@
 // One visit to the quiz: the question that is up, what has been answered, and what that has earned.
-// A change is held by the tables, so that it can be shown first, until store() saves it.
+// Every change is held by the stores, so that it can be shown first, until their next saveHeld().
 #pragma once
 
 #include "core/run/snapshot.h"
@@ -46,9 +46,9 @@ public:
     bool judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
 
-    // Saves what the calls since the last one changed, in one step. When that fails, all of it is taken
-    // back: the run is again as it was at the last store, and so are its files.
-    bool store();
+    // Told how the held changes ended. Once they are saved the run counts them as stored; once they
+    // are dropped it is taken back whole to where it was last stored, as its files are.
+    void settle(bool isSaved);
 
     // Whether the settings have the next question follow such an answer by itself.
     bool movesOnAfter(bool isRight) const;
@@ -76,8 +76,6 @@ private:
         int wrongNum;
         int addStar;
         Questions wrongQuizArray;
-        double sumAllNum;
-        double sumRightNum;
     };
     Stored current() const;
     void takeBack();
@@ -86,8 +84,6 @@ private:
     AnswerSheet sheet;
     SnapshotScope unsaved = SnapshotScope::wholeRun;
     std::set<int> openedExplanations;
-    double sumAllNum;
-    double sumRightNum;
     Stored stored;
 };
 

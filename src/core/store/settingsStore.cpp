@@ -6,17 +6,18 @@
 
 namespace vellinor {
 
-SettingsStore::SettingsStore(Directory documents) : documents(std::move(documents)) {}
+SettingsStore::SettingsStore(TableStore& tables) : documents(tables.directory()), tables(tables) {}
 
 QString SettingsStore::readSetting(const QString& key) const
 {
-    if (const auto bytes = documents.read(key)) {
+    const auto held = tables.heldText(key);
+    if (const auto bytes = held ? held : documents.read(key)) {
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decode(*bytes);
         return decode.hasError() ? "0" : text;
     }
     if (!documents.contains(key))
-        writeSetting(key, 0);
+        hold(key, 0, Held::firstRead);
     return "0";
 }
 
@@ -32,6 +33,7 @@ int SettingsStore::readInteger(const QString& key) const
 
 bool SettingsStore::writeSetting(const QString& key, const QString& value) const
 {
+    tables.dropHeldText(key);
     const QByteArray bytes = value.toUtf8();
     return documents.read(key) == bytes || documents.replace(key, bytes);
 }
@@ -41,26 +43,20 @@ bool SettingsStore::writeSetting(const QString& key, double value) const
     return writeSetting(key, numberText(value));
 }
 
-std::optional<FileContent> SettingsStore::change(const QString& key, double value) const
-{
-    const QByteArray bytes = numberText(value).toUtf8();
-    return documents.read(key) == bytes ? std::nullopt : std::optional<FileContent>({key, bytes});
-}
-
-std::vector<FileContent> SettingsStore::changes(const std::vector<std::pair<QString, double>>& values) const
+bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>& values) const
 {
     std::vector<FileContent> files;
     for (const auto& [key, value] : values) {
-        if (auto changed = change(key, value))
-            files.push_back(*std::move(changed));
+        tables.dropHeldText(key);
+        if (QByteArray bytes = numberText(value).toUtf8(); documents.read(key) != bytes)
+            files.push_back({key, std::move(bytes)});
     }
-    return files;
+    return files.empty() || documents.replaceTogether(files);
 }
 
-bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>& values) const
+void SettingsStore::hold(const QString& key, double value, Held kind) const
 {
-    const std::vector<FileContent> files = changes(values);
-    return files.empty() || documents.replaceTogether(files);
+    tables.holdText(key, numberText(value).toUtf8(), kind);
 }
 
 } // namespace vellinor

@@ -1,35 +1,36 @@
-// The user's settings and small counters: one text file per key, read and written at the moment of use.
+// The user's settings and small counters: one text file per key, read at the moment of use and written
+// at once or held with the tables' changes.
 #pragma once
 
-#include "core/store/directory.h"
+#include "core/store/tableStore.h"
 
 namespace vellinor {
 
 class SettingsStore {
 public:
-    explicit SettingsStore(Directory documents);
+    // Of the tables' directory, sharing their queue of held changes.
+    explicit SettingsStore(TableStore& tables);
 
-    // A missing key is created, and reads as "0".
+    // A missing key reads as "0", which is held for it.
     QString readSetting(const QString& key) const;
 
     // A text that is no number counts as missing, that is as 0.
     double readNumber(const QString& key) const;
     int readInteger(const QString& key) const;
 
-    // A failure is silent for the user and leaves the old value.
+    // A failure is silent for the user and leaves the old value. What was held of the key is dropped.
     bool writeSetting(const QString& key, const QString& value) const;
     bool writeSetting(const QString& key, double value) const;
-
-    // The file that writeSetting() would write, for a step that saves it with others. Nothing when it
-    // holds the value already.
-    std::optional<FileContent> change(const QString& key, double value) const;
-    std::vector<FileContent> changes(const std::vector<std::pair<QString, double>>& values) const;
 
     // All of the values are written or none.
     bool writeTogether(const std::vector<std::pair<QString, double>>& values) const;
 
+    // Reads back at once, and is saved with the tables' next saveHeld().
+    void hold(const QString& key, double value, Held kind = Held::change) const;
+
 private:
     Directory documents;
+    TableStore& tables;
 };
 
 } // namespace vellinor

@@ -17,23 +17,74 @@ bool TableStore::save(const QString& name, const QJsonValue& table)
 
 bool TableStore::saveTogether(const std::vector<TableFile>& files)
 {
-    for (const auto& file : files)
+    for (const auto& file : files) {
         held.erase(file.name);
+        heldDefaults.erase(file.name);
+    }
     return saveInOneStep(files, {});
 }
 
-void TableStore::hold(const std::vector<TableFile>& files)
+void TableStore::hold(const std::vector<TableFile>& files, Held kind)
 {
-    for (const auto& file : files)
-        held[file.name] = file.table.isObject() || file.table.isArray() ? file.table : QJsonValue();
+    for (const auto& file : files) {
+        if (admits(file.name, kind))
+            held[file.name] = file.table.isObject() || file.table.isArray() ? file.table : QJsonValue();
+    }
 }
 
-bool TableStore::saveHeld(const std::vector<FileContent>& alongside)
+void TableStore::holdText(const QString& name, const QByteArray& bytes, Held kind)
 {
+    if (admits(name, kind))
+        heldTexts[name] = bytes;
+}
+
+// Notes the kind of what is to be held. False for a default of a file that holds a change already.
+bool TableStore::admits(const QString& name, Held kind)
+{
+    const bool holdsChange =
+        (held.contains(name) || heldTexts.contains(name)) && !heldDefaults.contains(name);
+    if (kind == Held::change)
+        heldDefaults.erase(name);
+    else if (!holdsChange)
+        heldDefaults.insert(name);
+    return kind == Held::change || !holdsChange;
+}
+
+std::optional<QByteArray> TableStore::heldText(const QString& name) const
+{
+    const auto change = heldTexts.find(name);
+    const bool stands =
+        change != heldTexts.end() && (!heldDefaults.contains(name) || !documents.contains(name));
+    return stands ? std::optional(change->second) : std::nullopt;
+}
+
+void TableStore::dropHeldText(const QString& name)
+{
+    heldTexts.erase(name);
+    heldDefaults.erase(name);
+}
+
+void TableStore::dropHeld()
+{
+    held.clear();
+    heldTexts.clear();
+    heldDefaults.clear();
+}
+
+bool TableStore::saveHeld()
+{
+    const bool holdsDefaultsAlone = heldDefaults.size() == held.size() + heldTexts.size();
     std::vector<TableFile> files;
     for (auto& [name, table] : std::exchange(held, {}))
         files.push_back({name, table});
-    return saveInOneStep(files, alongside);
+    std::vector<FileContent> texts;
+    for (auto& [name, bytes] : std::exchange(heldTexts, {})) {
+        const bool isDefault = heldDefaults.contains(name);
+        if (isDefault ? !documents.contains(name) : documents.read(name) != bytes)
+            texts.push_back({name, bytes});
+    }
+    heldDefaults.clear();
+    return saveInOneStep(files, std::move(texts)) || holdsDefaultsAlone;
 }
 
 bool TableStore::saveInOneStep(const std::vector<TableFile>& files, std::vector<FileContent> changes)

@@ -1,7 +1,8 @@
 // The table files: JSON documents in the documents directory, loaded and saved whole by name.
 // A file is parsed once and kept until it changes, so loading is cheap enough for every tap.
-// A change can also be held: it reads back at once, and reaches the disk with the next saveHeld(), so
-// that a tap can show what it changed before it waits for the disk.
+// It also keeps the one queue of held changes, of its tables and of the settings: a held change reads back
+// at once, and reaches the disk with all the others in the next saveHeld(), so that an event can show what
+// it changed before it waits for the disk.
 #pragma once
 
 #include "core/base/json.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace vellinor {
 
@@ -16,6 +18,9 @@ struct TableFile {
     QString name;
     QJsonValue table;
 };
+
+// A default that a first read stores is saved with the changes, but its failure alone goes unsaid.
+enum class Held { change, firstRead };
 
 class TableStore {
 public:
@@ -30,17 +35,27 @@ public:
 
     // Writes through at once, unless the file holds just that already. Saving null empties the file.
     // Damaged content is first kept beside it as <name>.corrupt. False when nothing was saved.
+    // What is held of the file is dropped.
     bool save(const QString& name, const QJsonValue& table);
 
     // One step: all are saved or none.
     bool saveTogether(const std::vector<TableFile>& files);
 
     // A later save of the same file replaces what is held of it.
-    void hold(const std::vector<TableFile>& files);
+    void hold(const std::vector<TableFile>& files, Held kind = Held::change);
 
-    // What is held, together with `alongside`, other files of the directory, in one step. Nothing is
-    // held afterwards, whether it worked or not. False when nothing was saved.
-    bool saveHeld(const std::vector<FileContent>& alongside = {});
+    // The same for a settings file, which holds text. A default stands back for a file that has come
+    // meanwhile.
+    void holdText(const QString& name, const QByteArray& bytes, Held kind = Held::change);
+    std::optional<QByteArray> heldText(const QString& name) const;
+    void dropHeldText(const QString& name);
+
+    bool holdsChanges() const { return !held.empty() || !heldTexts.empty(); }
+    void dropHeld();
+
+    // All that is held, in one step. Nothing is held afterwards: when the step fails, every held change
+    // is dropped and the files read as they are stored. False when a change was not saved.
+    bool saveHeld();
 
     const Directory& directory() const { return documents; }
 
@@ -52,12 +67,15 @@ private:
     };
 
     const Known& current(const QString& name) const;
+    bool admits(const QString& name, Held kind);
     bool keepIfDamaged(const TableFile& replacement) const;
     bool saveInOneStep(const std::vector<TableFile>& files, std::vector<FileContent> changes);
 
     Directory documents;
     mutable std::map<QString, Known> known;
     std::map<QString, QJsonValue> held;
+    std::map<QString, QByteArray> heldTexts;
+    std::set<QString> heldDefaults;
 };
 
 } // namespace vellinor

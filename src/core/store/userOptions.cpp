@@ -12,9 +12,9 @@ bool isStored(const SettingsStore& settings, AutoNextType type)
     return settings.readNumber(autoNextTypeKey) == static_cast<int>(type);
 }
 
-AutoNextType store(const SettingsStore& settings, AutoNextType type)
+AutoNextType holdFirst(const SettingsStore& settings, AutoNextType type)
 {
-    settings.writeSetting(autoNextTypeKey, static_cast<int>(type));
+    settings.hold(autoNextTypeKey, static_cast<int>(type), Held::firstRead);
     return type;
 }
 
@@ -42,7 +42,7 @@ QString NumberOption::read(const SettingsStore& settings) const
 {
     if (QString stored = settings.readSetting(key); stored != u"0")
         return stored;
-    settings.writeSetting(key, standard);
+    settings.hold(key, standard, Held::firstRead);
     return numberText(standard);
 }
 
@@ -56,7 +56,7 @@ AutoNextType readAutoNextType(const SettingsStore& settings)
 {
     using enum AutoNextType;
     if (settings.readNumber(autoNextTypeKey) == 0)
-        return store(settings, afterAnyAnswer);
+        return holdFirst(settings, afterAnyAnswer);
     return isStored(settings, afterRightAnswer) ? afterRightAnswer : afterAnyAnswer;
 }
 

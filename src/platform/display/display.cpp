@@ -93,14 +93,6 @@ bool Display::isTyping() const
     return widgets->focusWidget() && widgets->focusWidget() != widgets.get();
 }
 
-void Display::afterFrame(std::function<void()> task)
-{
-    if (isHandlingInput)
-        framedTasks.push_back(std::move(task));
-    else
-        task();
-}
-
 // The scenes first note what has changed and ask the window for an update, which paints and flushes.
 void Display::showFrame()
 {
@@ -109,19 +101,10 @@ void Display::showFrame()
     QCoreApplication::sendPostedEvents(widgets.get(), QEvent::UpdateRequest);
 }
 
+// Whatever the input changed is settled once its frame is on the screen.
 void Display::handleInput(const std::function<void()>& input)
 {
-    if (std::exchange(isHandlingInput, true)) {
-        input();
-        return;
-    }
-    input();
-    isHandlingInput = false;
-    if (framedTasks.empty())
-        return;
-    showFrame();
-    for (const auto& task : std::exchange(framedTasks, {}))
-        task();
+    scheduler.handleEvent(input, [this] { showFrame(); });
 }
 
 Group& Display::touchRoot() const

@@ -43,11 +43,6 @@ public:
     void dropKeyboard();
     bool isTyping() const;
 
-    // Runs the task once the input being handled has drawn its frame and the frame is on the screen, still
-    // before any later input; at once when no input is being handled. For work that the user need not
-    // wait for, such as syncing what a tap changed.
-    void afterFrame(std::function<void()> task);
-
     // Paints what has changed and flushes it to the window now, rather than when the event loop comes round.
     void showFrame();
 
@@ -80,8 +75,6 @@ private:
     std::unique_ptr<Group> appRoot;
     std::unique_ptr<Group> systemRoot;
     std::vector<std::unique_ptr<DisplayObject>> removedObjects;
-    bool isHandlingInput = false;
-    std::vector<std::function<void()>> framedTasks;
 };
 
 } // namespace vellinor

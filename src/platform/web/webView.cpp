@@ -49,7 +49,7 @@ WebView::WebView(Group& parent, const Options& options)
 {
     const auto report = [this] {
         if (onAddress && !isRemoved())
-            onAddress();
+            display.scheduler.handleEvent(onAddress);
     };
     page = newPage(display.webEngineModule,
                    {.frame = widget(), .zoom = widget().width() / phoneWidth, .onAddress = report});

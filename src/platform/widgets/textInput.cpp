@@ -176,10 +176,11 @@ void TextInput::setEditing(bool editing)
         notify(editing ? options.onBegin : options.onEnd);
 }
 
+// The widget's signals and focus changes come from the event loop, so each is an event of its own.
 void TextInput::notify(const Action& handler) const
 {
     if (handler && !isRemoved())
-        handler();
+        display.scheduler.handleEvent(handler);
 }
 
 } // namespace vellinor

@@ -2,7 +2,7 @@
 
 #include "core/run/markChanges.h"
 #include "core/store/preferences.h"
-#include "lib/alert.h"
+#include "lib/app.h"
 
 namespace vellinor {
 namespace {
@@ -57,15 +57,11 @@ Image& HeartToggle::addHeart(const QString& name, const QColor& tint)
     return add<Image>({.name = name, .x = heartX, .y = 1, .width = 27, .height = 22.14 * k, .tint = tint});
 }
 
-// Shown before it is saved, and taken back if that fails.
+// Shown before it is saved; the quiz draws it again if that fails.
 void HeartToggle::toggle()
 {
     holdHeart(app.tables, key, !QuestionMarks(app.tables).hasHeart(key));
     refresh();
-    saveHeldAfterFrame(app, [toggle = Handle<HeartToggle>(*this)] {
-        if (toggle)
-            toggle->refresh();
-    });
 }
 
 } // namespace

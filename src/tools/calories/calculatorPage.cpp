@@ -41,7 +41,7 @@ CalculatorPage::CalculatorPage(Group& parent, App& app, Group& dialogLayer, Acti
                .size = 10.5,
                .color = grey(0.6)});
     form = &add<Group>({.y = top});
-    saveCalculatorProfile(app.tables, profile);
+    holdCalculatorProfile(app.tables, profile);
     refresh();
 }
 

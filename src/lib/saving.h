@@ -1,0 +1,16 @@
+// How an event's changes reach the disk. The stores hold them, and the end of the event (after the frame
+// of an input) saves them in one step. When that fails, all of them are dropped, the user is told once,
+// and whoever watches shows again what is stored.
+#pragma once
+
+#include "lib/app.h"
+
+namespace vellinor {
+
+// The end of every event of the app.
+void saveHeldChanges(App& app);
+
+// For a view that shows what it held before it is saved: `settled` hears how each step ended.
+void watchSaves(App& app, const DisplayObject& owner, std::function<void(bool isSaved)> settled);
+
+} // namespace vellinor
