@@ -19,10 +19,15 @@ const char* restoreFrom(const Download& download, TableStore& tables)
 {
     if (download.outcome != Download::Outcome::received)
         return download.outcome == Download::Outcome::notFound ? wrongId : connectionFailedNotice;
-    const RestoreOutcome outcome = restoreBackupBundle(tables, download.content);
-    if (outcome == RestoreOutcome::restored)
+    switch (restoreBackupBundle(tables, download.content)) {
+    case RestoreOutcome::restored:
         return "還原成功。";
-    return outcome == RestoreOutcome::notABundle ? wrongId : connectionFailedNotice;
+    case RestoreOutcome::notABundle:
+        return wrongId;
+    case RestoreOutcome::notSaved:
+        break;
+    }
+    return saveFailedNotice;
 }
 
 } // namespace

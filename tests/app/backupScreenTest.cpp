@@ -134,7 +134,7 @@ TEST_F(BackupScreenTest, AFailedRestoreSaysSoAndTouchesNoFile)
     EXPECT_EQ(restore("NOBODY1234"), wrongId);
     EXPECT_EQ(restore("statistics"), wrongId);
     app.documents.makeUnreadable(notesFile);
-    EXPECT_EQ(restore("ABCDEFGH12"), connectionFailed);
+    EXPECT_EQ(restore("ABCDEFGH12"), "儲存失敗，請稍後再試。");
     service.stop();
     EXPECT_EQ(restore("NOBODY1234"), connectionFailed);
     EXPECT_EQ(app.documents.text(starsFile), R"({"q1":3})");

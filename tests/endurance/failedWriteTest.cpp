@@ -278,7 +278,7 @@ TEST_P(FailedWriteTest, ARestoreReplacesAllThreeFilesOrNoneAndSaysWhich)
     };
     failEachCallOfDownload(openPanel, "ABCDEFGH12",
                            R"({"saveProgress.json": {"q": 1}, "notebook.json": {"q": "筆記"}})",
-                           allOrNothing("提示|還原成功。|OK", "提示|連線失敗，請稍後在試。|OK"));
+                           allOrNothing("提示|還原成功。|OK", "提示|儲存失敗，請稍後再試。|OK"));
 }
 
 // The upload goes through; the date of the backup is shown only if it was stored.
