@@ -92,9 +92,10 @@ TEST_F(BankEditorTest, TheTitleGoesToTheListAndTheFirstQuestion)
 
 TEST_F(BankEditorTest, ABulkTextWithoutQuestionsLeavesTheBankAlone)
 {
-    ASSERT_TRUE(open().storeBulkText("不是題庫").isSaved);
+    ASSERT_FALSE(open().storeBulkText(" \n").refusal);
     ASSERT_TRUE(open(501).storeQuestionText(wholeQuestion));
-    ASSERT_TRUE(open(502).storeBulkText("不是題庫").isSaved);
+    EXPECT_EQ(open(502).storeBulkText("不是題庫").refusal, "第 1 題無法讀取，請檢查格式。");
+    ASSERT_FALSE(open(502).storeBulkText("").refusal);
 
     EXPECT_EQ(open(503).field(BankField::question), "題");
     EXPECT_THAT(loadOwnBankList(tables), SizeIs(1));

@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the bulk text parser, the quick edit and the reader of downloaded banks.
-// Each must return. The parsers must not cut a character in two, and a bank that the reader accepts
-// must make a file of valid UTF-8 that reads back as the same bank. Built by scripts/fuzz.
+// Each must return. The parsers must not cut a character in two nor leave a marker of their own in a
+// field, and a bank that the reader accepts must make a file of valid UTF-8 that reads back as the same
+// bank. Built by scripts/fuzz.
 #include "core/banks/bankSharing.h"
 #include "core/banks/bankText.h"
 #include "core/banks/questionText.h"
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vellinor {
@@ -48,6 +50,25 @@ void expectStorable(const Questions& bank)
         std::abort();
 }
 
+// The parse puts markers in place of option and answer tags; a field that holds a tag gets it back. So a
+// text without markers gives fields without them.
+bool holdsMarker(const OptionalText& text)
+{
+    const auto isMarker = [](QChar c) { return c == u'\u2299' || (c >= u'\uE18C' && c <= u'\uE18F'); };
+    return text && std::ranges::any_of(*text, isMarker);
+}
+
+void expectUnmarked(const Questions& questions)
+{
+    for (const QuestionRecord& question : questions) {
+        bool isMarked = holdsMarker(question.Q) || holdsMarker(question.R);
+        for (const OptionalText& option : question.options)
+            isMarked = isMarked || holdsMarker(option);
+        if (isMarked)
+            std::abort();
+    }
+}
+
 const Questions& oldBank()
 {
     static const Questions bank = readSharedBank(
@@ -67,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const Questions parsed = parseBankText(text, 7, oldBank()).bank;
     expectWhole(parsed);
+    if (!holdsMarker(text))
+        expectUnmarked(parsed);
     expectWhole(parseBankText(bankText(parsed), 7, oldBank()).bank);
     expectWhole(withQuestionText({}, text));
     expectStorable(readSharedBank(bytes, "12345678"));

@@ -48,8 +48,8 @@ public:
 
     QString bulkText() const;
 
-    // A text without a question leaves the file alone. Either way the draft is let go, to be loaded afresh,
-    // and this editor is spent. A text that holds a question which cannot be read changes nothing.
+    // A blank text leaves the file alone. Either way the draft is let go, to be loaded afresh, and this
+    // editor is spent. A text in which a question cannot be read changes nothing, and says which.
     [[nodiscard]] BulkTextOutcome storeBulkText(const QString& text);
 
 private:

@@ -21,17 +21,12 @@ public:
     // When either is missing, so is the field, and the rest stays as it is.
     OptionalText cut(QStringView start, QStringView end);
 
-    // The same from a question's number and the one character after it, unless `end` begins there.
-    OptionalText cutAfterNumber(int number, QStringView end);
-
-    // Everything after the first `start`.
-    OptionalText cutToEnd(QStringView start);
+    // What lies between two places of the rest, which then begins at `to`.
+    QString cut(qsizetype from, qsizetype to);
 
     QStringView rest() const { return remaining; }
 
 private:
-    QString take(qsizetype from, qsizetype to);
-
     QStringView remaining;
 };
 
