@@ -270,18 +270,21 @@ QString cannotRead(int number)
     return QString("第 %1 題無法讀取，請檢查格式。").arg(number);
 }
 
-// Whether what is left of the text still holds part of a question: an option or an answer.
-bool holdsQuestion(QStringView rest)
+// Whether what is left of the text still holds part of a question: an option, an answer, or the line of
+// the question that was looked for.
+bool holdsQuestion(QStringView rest, int number)
 {
     const auto isHeld = [&](QStringView marker) { return rest.contains(marker); };
     return isHeld(answerMarker) ||
-           std::any_of(optionMarkers.begin(), optionMarkers.begin() + bankOptionCount, isHeld);
+           std::any_of(optionMarkers.begin(), optionMarkers.begin() + bankOptionCount, isHeld) ||
+           lineOfNumber(rest, number) >= 0;
 }
 
-// A text that yields no question at all holds nothing to read, unless it is blank: nothing was typed.
+// What is left where question `number` could not be read is lost unless the text is refused: when it holds
+// part of a question, and from a text that yields no question at all, when anything was typed.
 std::optional<QString> unreadPart(QStringView rest, int number, int limit)
 {
-    if (number == 1 ? isBlank(rest) : !holdsQuestion(rest))
+    if (number == 1 ? isBlank(rest) : !holdsQuestion(rest, number))
         return std::nullopt;
     if (number > limit)
         return QString("題數超過上限，最多只能讀取 %1 題。").arg(limit);

@@ -12,8 +12,8 @@ QString bankText(const Questions& bank);
 
 struct BankTextReading {
     Questions bank; // up to the first question that cannot be read
-    // Set when the text goes on beyond that question, in words for the user. Such a text must not
-    // replace the bank, or what it holds after the stop would be lost unsaid.
+    // Set when the text goes on beyond that question, or is not blank and yields none, in words for the
+    // user. Such a text must not replace the bank, or what it holds after the stop would be lost unsaid.
     std::optional<QString> unread;
 };
 
