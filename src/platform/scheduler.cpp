@@ -35,7 +35,7 @@ Scheduler::Scheduler(const Clock& clock) : clock(clock), alarm(std::make_unique<
 
 Scheduler::~Scheduler() = default;
 
-void Scheduler::handleEvent(const Action& event, const Action& beforeEnd)
+void Scheduler::handleEvent(const Action& event)
 {
     if (isInEvent) {
         event();
@@ -46,8 +46,8 @@ void Scheduler::handleEvent(const Action& event, const Action& beforeEnd)
     isInEvent = true;
     event();
     isInEvent = false;
-    if (beforeEnd && eventEnd.isDue && eventEnd.isDue())
-        beforeEnd();
+    if (showFrame && eventEnd.isDue && eventEnd.isDue())
+        showFrame();
     endEvent();
 }
 

@@ -37,13 +37,14 @@ public:
     ~Scheduler();
 
     // Runs `event` as one event of the app (an input, a timer, a reply), or as a part of the one that is
-    // running. Its end follows it; `beforeEnd` runs first when the end has anything to do.
-    void handleEvent(const Action& event, const Action& beforeEnd = {});
+    // running. Its end follows it, once the frame that shows what it changed is on the screen.
+    void handleEvent(const Action& event);
 
     // The end of what ran outside handleEvent(), such as the start of the app.
     void endEvent();
 
     EventEnd eventEnd;
+    Action showFrame; // the display's
 
     TimerId every(const Life& owner, milliseconds interval, int times, Action action);
 

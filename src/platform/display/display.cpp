@@ -42,10 +42,12 @@ Display::Display(QSize pixels, const QString& artworkDirectory, Scheduler& sched
     widgets->setWindowIcon(QIcon(artworkDirectory + "/appIcon.png"));
     setBackground(white);
     widgets->show();
+    scheduler.showFrame = [this] { showFrame(); };
 }
 
 Display::~Display()
 {
+    scheduler.showFrame = {};
     // So that no handler runs while the tree is taken apart.
     appRoot->endLife();
     systemRoot->endLife();
@@ -101,10 +103,9 @@ void Display::showFrame()
     QCoreApplication::sendPostedEvents(widgets.get(), QEvent::UpdateRequest);
 }
 
-// Whatever the input changed is settled once its frame is on the screen.
 void Display::handleInput(const std::function<void()>& input)
 {
-    scheduler.handleEvent(input, [this] { showFrame(); });
+    scheduler.handleEvent(input);
 }
 
 Group& Display::touchRoot() const
