@@ -37,14 +37,19 @@ bool UploadRoom::take(size_t size)
     return false;
 }
 
-// Hands the parts from the processor to the receiver; a new part begins at offset 0.
+// Hands the parts from the processor to the receiver. A new part begins at offset 0, but when a read
+// ends just past the headers of a part, the processor announces it with no bytes and then gives the
+// first bytes at offset 0 again.
 struct UploadReceiver::Part {
     static MHD_Result take(void* receiver, MHD_ValueKind, const char* field, const char* fileName,
                            const char*, const char*, const char* bytes, uint64_t offset, size_t count)
     {
         auto& self = *static_cast<UploadReceiver*>(receiver);
-        if (offset == 0)
-            self.beginPart(field, fileName);
+        const std::string_view name = fileName ? fileName : "";
+        const bool isAnnounced = self.partBytes == 0 && field == self.partField && name == self.partFileName;
+        if (offset == 0 && !isAnnounced)
+            self.beginPart(field, name);
+        self.partBytes += count;
         if (self.isInFile)
             self.keep(bytes, count);
         return MHD_YES;
@@ -91,11 +96,14 @@ Upload& UploadReceiver::finish()
     return upload;
 }
 
-void UploadReceiver::beginPart(const char* field, const char* fileName)
+void UploadReceiver::beginPart(std::string_view field, std::string_view fileName)
 {
-    isInFile = std::string_view(field) == "myfile";
+    partField = field;
+    partFileName = fileName;
+    partBytes = 0;
+    isInFile = field == "myfile";
     if (isInFile) {
-        upload.name = fileName ? fileName : "";
+        upload.name = fileName;
         ++fileCount;
         fileSize = 0;
     }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct MHD_Connection;
 struct MHD_PostProcessor;
@@ -53,12 +54,15 @@ public:
 
 private:
     struct Part;
-    void beginPart(const char* field, const char* fileName);
+    void beginPart(std::string_view field, std::string_view fileName);
     void keep(const char* bytes, size_t count);
     void forget();
 
     UploadRoom& room;
     MHD_PostProcessor* processor = nullptr;
+    std::string partField;
+    std::string partFileName;
+    size_t partBytes = 0;
     size_t expectedSize = 0;
     size_t bodySize = 0;
     size_t fileSize = 0;

@@ -162,6 +162,30 @@ TEST_F(ServiceTest, FilesComeBackByteForByteAndALaterUploadReplacesThem)
     }
 }
 
+TEST_F(ServiceTest, AnUploadIsStoredWhereverItsBodyIsSplit)
+{
+    const std::string body = form(part("1.json", "[1,2]"));
+    const std::string head = "POST " + bankUploadPath + " HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
+                             "Content-Type: " + formType +
+                             "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    std::vector<std::string> replies(body.size());
+    std::vector<std::jthread> senders;
+    for (size_t first = 0; first < 8; ++first) {
+        senders.emplace_back([&, first] {
+            for (size_t split = first; split < body.size(); split += 8) {
+                const int connection = connectAndSend(head + body.substr(0, split));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20)); // for the service to read it
+                send(connection, body.data() + split, body.size() - split, MSG_NOSIGNAL);
+                replies[split] = readToEnd(connection);
+            }
+        });
+    }
+    senders.clear();
+    for (size_t split = 0; split < body.size(); ++split)
+        EXPECT_THAT(replies[split], StartsWith("HTTP/1.1 200 ")) << "split after " << split;
+    EXPECT_EQ(get(bankFolder + "1.json"), Reply(200, "[1,2]"));
+}
+
 TEST_F(ServiceTest, AnyJsonObjectOrArrayIsTaken)
 {
     const std::string contents[] = {
