@@ -327,11 +327,14 @@ std::unique_ptr<UploadReceiver> WebServer::receiverFor(MHD_Connection* connectio
     return std::make_unique<UploadReceiver>(connection, uploadRoom, refusal);
 }
 
+// A dispatched request is suspended, and its reply is the worker's until the worker resumes it.
 int WebServer::conclude(MHD_Connection* connection, Exchange& exchange)
 {
     if (!exchange.reply && !exchange.isDispatched) {
         visitOf(connection).requestArrived();
         dispatch(connection, exchange);
+        if (exchange.isDispatched)
+            return MHD_YES;
     }
     if (!exchange.reply)
         return MHD_YES;

@@ -57,6 +57,13 @@ struct ServiceTest : Test {
         std::signal(SIGPIPE, SIG_IGN);
     }
 
+    // What the service said, such as a report of ThreadSanitizer, helps to read a failure.
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cerr << service.files().text("errors.txt").toStdString();
+    }
+
     httplib::Client client() const
     {
         httplib::Client client(address);
