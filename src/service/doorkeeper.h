@@ -40,6 +40,7 @@ public:
 
     const std::string& address() const { return from; }
     bool isCounted = true;
+    bool hasNulInTarget = false; // raw or encoded, in the path or the query
 
 private:
     void setDeadline(Clock::time_point time) { deadline = time.time_since_epoch().count(); }

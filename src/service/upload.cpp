@@ -56,12 +56,10 @@ struct UploadReceiver::Part {
     }
 };
 
-UploadReceiver::UploadReceiver(MHD_Connection* connection, UploadRoom& room, int refusal) : room(room)
+UploadReceiver::UploadReceiver(MHD_Connection* connection, UploadRoom& room) : room(room)
 {
-    upload.refusal = refusal;
     expectedSize = std::min(contentLengthOf(connection), largestUploadedFile);
-    if (refusal == 0)
-        processor = MHD_create_post_processor(connection, processorBuffer, Part::take, this);
+    processor = MHD_create_post_processor(connection, processorBuffer, Part::take, this);
     isBroken = processor == nullptr;
 }
 

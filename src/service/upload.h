@@ -13,7 +13,8 @@ namespace vellinor {
 
 inline constexpr size_t largestUploadedFile = size_t{8} << 20;
 
-// Up to here a refused body is still read to its end: a client that is cut off never sees the reply.
+// Up to here a body refused for its content is still read to its end: a client that is cut off while it
+// sends may never see the reply.
 inline constexpr size_t largestRequestBody = 2 * largestUploadedFile;
 
 inline constexpr auto fileNamePattern = R"([A-Za-z0-9_-]{1,200}\.json)";
@@ -40,8 +41,7 @@ struct Upload {
 // Keeps the file of the form and counts the rest. The file's bytes stay in the room until it goes.
 class UploadReceiver {
 public:
-    // A refusal that is known from the headers alone; the body is then only counted.
-    UploadReceiver(MHD_Connection* connection, UploadRoom& room, int refusal);
+    UploadReceiver(MHD_Connection* connection, UploadRoom& room);
     UploadReceiver(const UploadReceiver&) = delete;
     UploadReceiver& operator=(const UploadReceiver&) = delete;
     ~UploadReceiver();

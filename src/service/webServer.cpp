@@ -6,9 +6,11 @@
 
 #include <QDebug>
 
+#include <cstring>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <regex>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -123,6 +125,34 @@ size_t declaredSizeOf(MHD_Connection* connection)
     return std::strtoull(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).data(), nullptr, 10);
 }
 
+int countOf(MHD_Connection* connection, const char* name)
+{
+    std::pair<const char*, int> sought{name, 0};
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* sought, MHD_ValueKind, const char* key, const char*) {
+            auto& [name, count] = *static_cast<std::pair<const char*, int>*>(sought);
+            count += strcasecmp(key, name) == 0 ? 1 : 0;
+            return MHD_YES;
+        },
+        &sought);
+    return sought.second;
+}
+
+// A body is framed by one length or by chunks, never by both: a proxy in front could take the other and
+// read a second request in the body. The library reads no other coding.
+int framingFaultOf(MHD_Connection* connection)
+{
+    const int lengths = countOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    const int codings = countOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+    if (lengths > 1 || codings > 1 || (lengths == 1 && codings == 1))
+        return httpStatus::badRequest;
+    if (codings == 1 &&
+        strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).data(), "chunked") != 0)
+        return httpStatus::notImplemented;
+    return 0;
+}
+
 Visit& visitOf(MHD_Connection* connection)
 {
     return *static_cast<Visit*>(
@@ -162,15 +192,7 @@ std::optional<std::string> fileUnder(std::string_view folder, std::string_view p
 
 // One request, from its headers to its reply.
 struct WebServer::Exchange {
-    // A refused body is read to its end, so that the client sees the reply, up to its declared length.
-    bool discard(size_t count)
-    {
-        discarded += count;
-        return discarded <= std::max(largestRequestBody, declaredSize);
-    }
-
     size_t declaredSize = 0;
-    size_t discarded = 0;
     std::function<Reply(Exchange&)> work;
     std::unique_ptr<UploadReceiver> receiver;
     std::optional<Reply> reply;
@@ -188,15 +210,30 @@ struct WebServer::Callbacks {
         if (isFirstCall)
             *request = self.begin(connection, path, method).release();
         auto& exchange = *static_cast<Exchange*>(*request);
-        if (isFirstCall && (!exchange.reply || exchange.reply->status != httpStatus::headersTooLarge))
+        if (isFirstCall && !exchange.reply)
             return MHD_YES;
         if (*count == 0)
             return static_cast<MHD_Result>(self.conclude(connection, exchange));
         visitOf(connection).bodyArrived(*count);
-        const bool isReadOn =
-            exchange.receiver ? exchange.receiver->receive(bytes, *count) : exchange.discard(*count);
+        const bool isReadOn = exchange.receiver && exchange.receiver->receive(bytes, *count);
         *count = 0;
         return isReadOn ? MHD_YES : MHD_NO;
+    }
+
+    // The library cuts the request line where it reads it: the target ends in a NUL that stands where the
+    // space before the version was, unless the target itself holds one.
+    static void* readTarget(void*, const char* target, MHD_Connection* connection)
+    {
+        visitOf(connection).hasNulInTarget = std::strncmp(target + std::strlen(target) + 1, "HTTP/", 5) != 0;
+        return nullptr;
+    }
+
+    static size_t unescape(void*, MHD_Connection* connection, char* text)
+    {
+        const size_t size = MHD_http_unescape(text);
+        if (std::memchr(text, '\0', size))
+            visitOf(connection).hasNulInTarget = true;
+        return size;
     }
 
     static void end(void*, MHD_Connection*, void** request, MHD_RequestTerminationCode)
@@ -239,7 +276,8 @@ std::string WebServer::open()
             connectionLimit, MHD_OPTION_PER_IP_CONNECTION_LIMIT, heldPerAddress,
             MHD_OPTION_CONNECTION_TIMEOUT, longestSilenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
             connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, this, MHD_OPTION_NOTIFY_CONNECTION,
-            Callbacks::note, this, MHD_OPTION_END);
+            Callbacks::note, this, MHD_OPTION_URI_LOG_CALLBACK, Callbacks::readTarget, this,
+            MHD_OPTION_UNESCAPE_CALLBACK, Callbacks::unescape, this, MHD_OPTION_END);
     }
     if (!daemon) {
         throw std::runtime_error("cannot listen on " + options.host + ':' + std::to_string(options.port) +
@@ -265,17 +303,35 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
     exchange->work = workFor(path, method);
     exchange->declaredSize = declaredSizeOf(connection);
     exchange->isOfBackup = path == backupUploadPath || path.starts_with(backupFolder);
-    if (hasTooManyHeaders(connection))
-        exchange->reply = failure(httpStatus::headersTooLarge);
-    else if (!exchange->work)
-        exchange->reply = failure(httpStatus::notFound);
-    else if (method == "POST" && exchange->declaredSize > largestRequestBody)
-        exchange->reply = failure(httpStatus::contentTooLarge);
+    // Refused from its headers, a request is answered at once, and its body is never read.
+    if (const int refusal = refusalOf(connection, visit, *exchange, method))
+        exchange->reply = failure(refusal);
     else if (method == "POST")
-        exchange->receiver = receiverFor(connection, visit);
-    else if (visit.isCrowded())
-        exchange->reply = failure(httpStatus::unavailable);
+        exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom);
     return exchange;
+}
+
+int WebServer::refusalOf(MHD_Connection* connection, const Visit& visit, const Exchange& exchange,
+                         std::string_view method) const
+{
+    if (hasTooManyHeaders(connection))
+        return httpStatus::headersTooLarge;
+    if (const int fault = framingFaultOf(connection))
+        return fault;
+    if (visit.hasNulInTarget)
+        return httpStatus::badRequest;
+    if (!exchange.work)
+        return httpStatus::notFound;
+    if (method != "POST" &&
+        (exchange.declaredSize > 0 || countOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING)))
+        return httpStatus::badRequest; // No other request has a body to read.
+    if (method == "POST" && exchange.declaredSize > largestRequestBody)
+        return httpStatus::contentTooLarge;
+    if (visit.isCrowded())
+        return httpStatus::unavailable;
+    if (method == "POST" && header(connection, "Customer-Header") != options.customerHeader)
+        return httpStatus::forbidden;
+    return 0;
 }
 
 std::function<Reply(WebServer::Exchange&)> WebServer::workFor(std::string_view path, std::string_view method)
@@ -315,16 +371,6 @@ std::function<Reply(WebServer::Exchange&)> WebServer::downloadWork(Fetch fetch, 
         auto content = std::invoke(fetch, archive, name);
         return content ? Reply{.body = std::move(*content), .type = jsonType} : failure(httpStatus::notFound);
     };
-}
-
-std::unique_ptr<UploadReceiver> WebServer::receiverFor(MHD_Connection* connection, Visit& visit)
-{
-    int refusal = 0;
-    if (visit.isCrowded())
-        refusal = httpStatus::unavailable;
-    else if (header(connection, "Customer-Header") != options.customerHeader)
-        refusal = httpStatus::forbidden;
-    return std::make_unique<UploadReceiver>(connection, uploadRoom, refusal);
 }
 
 // A dispatched request is suspended, and its reply is the worker's until the worker resumes it.

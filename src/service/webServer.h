@@ -45,7 +45,9 @@ private:
     std::function<Reply(Exchange&)> workFor(std::string_view path, std::string_view method);
     std::function<Reply(Exchange&)> uploadWork(Store store);
     std::function<Reply(Exchange&)> downloadWork(Fetch fetch, std::string name);
-    std::unique_ptr<UploadReceiver> receiverFor(MHD_Connection* connection, Visit& visit);
+    // The status that refuses the request from its headers alone; 0 when none does.
+    int refusalOf(MHD_Connection* connection, const Visit& visit, const Exchange& exchange,
+                  std::string_view method) const;
     int conclude(MHD_Connection* connection, Exchange& exchange);
     void dispatch(MHD_Connection* connection, Exchange& exchange);
 

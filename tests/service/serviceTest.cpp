@@ -15,6 +15,7 @@ namespace vellinor {
 namespace {
 
 using namespace servicePaths;
+using namespace std::string_literals;
 const std::string formType = "multipart/form-data; boundary=cut";
 constexpr size_t limit = size_t{8} << 20;
 
@@ -247,7 +248,6 @@ TEST_F(ServiceTest, EightMebibytesIsTheLimitHoweverTheBodyIsSent)
     EXPECT_EQ(upload(bankUploadPath, "1.json", jsonOfSize(limit)), stored);
     EXPECT_EQ(shareInChunks("1.json", jsonOfSize(limit)), stored);
     EXPECT_EQ(upload(bankUploadPath, "1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
-    EXPECT_EQ(upload(bankUploadPath, "1.json", jsonOfSize(3 * limit)), Reply(413, "Error"));
     EXPECT_EQ(shareInChunks("1.json", jsonOfSize(limit + 1)), Reply(413, "Error"));
     EXPECT_TRUE(get(bankFolder + "1.json") == Reply(200, jsonOfSize(limit)));
 }
@@ -390,6 +390,42 @@ TEST_F(ServiceTest, ABadStartGetsOneLineThatSaysWhatToMend)
         EXPECT_THAT(process.readAllStandardError().toStdString(),
                     AllOf(HasSubstr(hint), MatchesRegex("[^\n]+\n")));
     }
+}
+
+TEST_F(ServiceTest, ARequestRefusedFromItsHeadersGetsOneReplyAtOnce)
+{
+    const std::string share = "POST " + bankUploadPath + " HTTP/1.1\r\nCustomer-Header: Vellinor\r\n";
+    const std::string body = form(part("1.json", "[2]"));
+    const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+    const auto getOf = [](const std::string& path) { return "GET " + path + " HTTP/1.1\r\n\r\n"; };
+    const std::pair<std::string, const char*> cases[] = {
+        {share + length + "Content-Length: 5\r\n\r\n" + body, "400"},
+        {share + length + length + "\r\n" + body, "400"},
+        {share + length + chunked + "\r\n" + body, "400"},
+        {share + chunked + chunked + "\r\n", "400"},
+        {share + "Transfer-Encoding: gzip\r\n\r\n" + body, "501"},
+        {share + "Transfer-Encoding: gzip, chunked\r\n\r\n" + body, "501"},
+        {share + "Content-Length: 25165824\r\n\r\n", "413"},
+        {share + "Content-Length: 1099511627776\r\nExpect: 100-continue\r\n\r\n", "413"},
+        {"POST /apps/quiz/other.php HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "404"},
+        {"POST " + bankUploadPath + " HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "403"},
+        {"GET " + feedPath + " HTTP/1.1\r\nContent-Length: 5\r\n\r\n", "400"},
+        {getOf(bankFolder + "1.json%00.png"), "400"},
+        {getOf(bankFolder + "1.json%00/../../x"), "400"},
+        {getOf(bankFolder + "1.json" + std::string(1, '\0') + ".png"), "400"},
+        {getOf(bankFolder + "1.json" + std::string(1, '\0')), "400"},
+        {getOf(backupFolder + "K7M2XQ9ABC.json%00.png"), "400"},
+        {getOf(bankFolder + "1.json?a=%00"), "400"},
+    };
+    ASSERT_EQ(upload(bankUploadPath, "1.json", "[1]"), stored);
+    ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "[1]"), stored);
+    for (const auto& [request, status] : cases) {
+        const std::string reply = readToEnd(connectAndSend(request));
+        EXPECT_THAT(reply, StartsWith("HTTP/1.1 "s + status + ' ')) << request;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << request;
+    }
+    EXPECT_EQ(get(bankFolder + "1.json"), Reply(200, "[1]"));
 }
 
 TEST_F(ServiceTest, HeadersPastTheirLimitAreAnswered431AndClosed)
