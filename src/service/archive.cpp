@@ -89,7 +89,8 @@ void Archive::storeBackup(std::string_view name, std::string_view content)
     if (!salt)
         throw std::runtime_error("the salt of backup ids cannot be made");
     database.run("REPLACE INTO backups VALUES (?, ?, ?)", {slowDigestOf(name, *salt), now(), content});
-    database.run("DELETE FROM backups WHERE digest = ?", {fastDigestOf(name)});
+    if (database.run("DELETE FROM backups WHERE digest = ? RETURNING 1", {fastDigestOf(name)}))
+        forgetDeleted();
 }
 
 std::optional<std::string> Archive::backup(std::string_view name)
@@ -111,7 +112,18 @@ void Archive::deleteExpiredBackups()
     if (!database.run("SELECT 1 FROM backups WHERE uploaded < ? LIMIT 1", {oldestLiveUpload()}))
         return;
     database.run("DELETE FROM backups WHERE uploaded < ?", {oldestLiveUpload()});
-    // Until the log is folded in, the files still hold what was deleted.
+    forgetDeleted();
+}
+
+void Archive::closeForGood()
+{
+    database.closeForGood();
+}
+
+// What is deleted is overwritten where it lies, but until the log is folded in and emptied, the files still
+// hold the pages from before.
+void Archive::forgetDeleted()
+{
     database.run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
@@ -126,6 +138,7 @@ void Archive::moveBackup(std::string_view from, std::string_view to)
 {
     try {
         database.run("UPDATE backups SET digest = ? WHERE digest = ?", {to, from});
+        forgetDeleted();
     } catch (const std::runtime_error& failure) {
         qWarning("a backup keeps its old digest for now: %s", failure.what());
     }

@@ -23,9 +23,13 @@ public:
     std::optional<std::string> backup(std::string_view name);
     void deleteExpiredBackups();
 
+    // Leaves no log beside the database; nothing is read or stored after it.
+    void closeForGood();
+
 private:
     std::optional<std::string> liveBackup(std::string_view digest);
     void moveBackup(std::string_view from, std::string_view to);
+    void forgetDeleted();
     std::optional<std::string> salt();
     std::optional<std::string> storedSalt();
     std::optional<std::string> madeSalt();

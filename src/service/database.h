@@ -19,15 +19,27 @@ class Database {
 public:
     using Value = std::variant<std::int64_t, std::string_view>;
 
+    // A disk too full to open it for writing, as when the log and its index must be made anew, leaves it
+    // open for reading as it lies; the first statement that writes tries to open it for writing again.
     explicit Database(const std::string& path);
 
     // Runs the statement to its end, so what it wrote is on the disk. Gives the first value it yields.
     std::optional<std::string> run(const char* sql, std::initializer_list<Value> values = {});
 
-private:
-    void require(bool hasSucceeded) const;
+    // Folds the log into the database and closes it, once no statement runs; none runs after it.
+    void closeForGood();
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    Connection openForWriting() const;
+    Connection openForReading() const;
+    static std::optional<std::string> step(sqlite3* connection, const char* sql,
+                                           std::initializer_list<Value> values);
+
+    std::string path;
+    Connection connection;
+    bool isOnlyRead = false;
     std::mutex turn;
 };
 

@@ -1,12 +1,15 @@
-// vellinor-service. It commits before it answers, so any signal may end it at any time.
+// vellinor-service. It commits before it answers, so any signal may end it at any time; SIGHUP, SIGINT and
+// SIGTERM also fold the log into the database.
 #include "service/correctionFeedFile.h"
 #include "service/webServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <iostream>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 namespace vellinor {
@@ -45,6 +48,18 @@ void sweepUntilStopped(const std::stop_token& stop, Archive& archive)
         sweep(archive);
 }
 
+// The signals that stop it in order; any other may end it at any time.
+sigset_t stopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+        sigaddset(&signals, signal);
+    return signals;
+}
+
+// Drops late connections until a stop signal comes, then leaves the database whole, with no log beside
+// it, and ends without waiting for requests under way: none of them has been answered.
 [[noreturn]] void serve(const ServiceOptions& options)
 {
     readCorrectionFeed(options.feed); // A broken feed is better found now than by the first client.
@@ -54,7 +69,12 @@ void sweepUntilStopped(const std::stop_token& stop, Archive& archive)
     const std::string address = server.open();
     const std::jthread sweeper(sweepUntilStopped, std::ref(archive));
     std::cout << "listening on " << address << std::endl;
-    server.serve();
+    const sigset_t signals = stopSignals();
+    const timespec deadlineCheckInterval{.tv_nsec = 250'000'000};
+    while (sigtimedwait(&signals, nullptr, &deadlineCheckInterval) < 0)
+        server.dropLate();
+    archive.closeForGood();
+    std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -62,10 +82,14 @@ void sweepUntilStopped(const std::stop_token& stop, Archive& archive)
 
 int main(int argc, char** argv)
 {
+    // Blocked before any thread starts, so that they come to the main thread alone.
+    const sigset_t stopSignals = vellinor::stopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("vellinor-service");
     QCoreApplication::setApplicationVersion(VELLINOR_VERSION);
-    umask(S_IRWXG | S_IRWXO); // Backups hold private notes.
+    umask(S_IRWXG | S_IRWXO);      // Backups hold private notes.
+    std::signal(SIGXFSZ, SIG_IGN); // A limit on the size of files is a full disk like any other.
     // Buffers of uploads are mapped apart and given back as soon as they are freed: left to itself, the
     // allocator keeps them for later, and many uploads of 8 MiB grew it past a gibibyte.
     mallopt(M_MMAP_THRESHOLD, vellinor::mappedFromBytes);

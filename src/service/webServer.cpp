@@ -40,7 +40,6 @@ constexpr unsigned longestSilenceSeconds = 5;
 constexpr size_t largestHeaders = 16 * 1024;
 constexpr unsigned mostHeaderLines = 100;
 constexpr size_t leastBodyBytesPerSecond = 8 * 1024;
-constexpr auto deadlineCheckInterval = std::chrono::milliseconds(250);
 constexpr auto secondsBeforeRetry = "10";
 
 constexpr size_t uploadRoomSize = size_t{256} << 20;
@@ -286,12 +285,9 @@ std::string WebServer::open()
     return "http://" + options.host + ':' + std::to_string(portOf(socket));
 }
 
-void WebServer::serve()
+void WebServer::dropLate()
 {
-    while (true) {
-        std::this_thread::sleep_for(deadlineCheckInterval);
-        doorkeeper.dropLate();
-    }
+    doorkeeper.dropLate();
 }
 
 std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection, std::string_view path,

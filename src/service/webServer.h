@@ -29,8 +29,8 @@ public:
     // Starts to serve connections and gives the base address. Throws std::runtime_error if it cannot.
     std::string open();
 
-    // Drops the connections that are late with their requests. Never returns.
-    [[noreturn]] void serve();
+    // Drops the connections that are late with their requests; to be called a few times a second.
+    void dropLate();
 
     struct Exchange;
     struct Callbacks;

@@ -499,14 +499,39 @@ TEST_F(ServiceTest, ABackupStoredUnderTheOldDigestIsRestoredAndThenKeptUnderTheN
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, R"({"old":1})"));
     EXPECT_NE(runSql("SELECT digest FROM backups"), oldDigest);
+    EXPECT_EQ(traces().find(oldDigest), std::string::npos) << "moved, but still on the disk";
+
+    storeBackupUnderOldDigest("Z9Y8X7W6VU.json", "{}");
+    ASSERT_EQ(upload(backupUploadPath, "Z9Y8X7W6VU.json", "{}"), stored);
+    EXPECT_EQ(traces().find(sha256Of("Z9Y8X7W6VU.json")), std::string::npos) << "replaced, but on the disk";
 
     ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "{}"), stored);
     ASSERT_EQ(upload(backupUploadPath, "M3N4P5Q6RS.json", "{}"), stored);
     EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, "{}"));
-    EXPECT_EQ(runSql("SELECT count(*) FROM backups"), "2");
+    EXPECT_EQ(runSql("SELECT count(*) FROM backups"), "3");
     EXPECT_EQ(
         runSql(("SELECT count(*) FROM backups WHERE digest = '" + sha256Of("M3N4P5Q6RS.json") + "'").c_str()),
         "0");
+}
+
+TEST_F(ServiceTest, AfterACleanStopItStartsOnAFullDiskAndServesAllButUploads)
+{
+    ASSERT_EQ(upload(bankUploadPath, "1.json", "[1]"), stored);
+    ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "{}"), stored);
+    service.terminate();
+    EXPECT_FALSE(QFile::exists(service.files().path("data/service.db-wal"))) << "the log is left";
+
+    service.setDiskFull(true);
+    service.restart();
+    EXPECT_EQ(get(bankFolder + "1.json"), Reply(200, "[1]"));
+    EXPECT_EQ(get(backupFolder + "K7M2XQ9ABC.json"), Reply(200, "{}"));
+    EXPECT_EQ(get(feedPath), Reply(200, "{}"));
+    EXPECT_EQ(upload(bankUploadPath, "2.json", "[2]"), Reply(500, "Error"));
+    EXPECT_EQ(get(codePath), Reply(500, "Error"));
+
+    service.setDiskFull(false);
+    EXPECT_EQ(upload(bankUploadPath, "2.json", "[2]"), stored);
+    EXPECT_EQ(get(bankFolder + "2.json"), Reply(200, "[2]"));
 }
 
 // Two disks too full for the salt of backup ids: one on which nothing at all can be written, which ends

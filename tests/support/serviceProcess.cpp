@@ -6,8 +6,18 @@
 #include <csignal>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace vellinor {
+namespace {
+
+// Of any one file; the hard limit stays, so that the soft one can be raised again.
+rlimit sizeLimit(bool isDiskFull)
+{
+    return {.rlim_cur = isDiskFull ? 0 : RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+}
+
+} // namespace
 
 ServiceProcess::ServiceProcess(const QByteArray& feed, QStringList moreOptions)
     : options(std::move(moreOptions))
@@ -19,7 +29,11 @@ ServiceProcess::ServiceProcess(const QByteArray& feed, QStringList moreOptions)
     }
     process.setStandardErrorFile(scratch.path("errors.txt"), QIODevice::Append);
     // A test that crashes takes its service with it.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.setChildProcessModifier([this] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit fileSize = sizeLimit(isDiskFull);
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
     start("127.0.0.1:0");
 }
 
@@ -32,6 +46,20 @@ void ServiceProcess::stop()
 {
     process.kill();
     process.waitForFinished();
+}
+
+void ServiceProcess::terminate()
+{
+    process.terminate();
+    process.waitForFinished();
+}
+
+void ServiceProcess::setDiskFull(bool isFull)
+{
+    isDiskFull = isFull;
+    const rlimit fileSize = sizeLimit(isFull);
+    if (process.state() == QProcess::Running)
+        prlimit(static_cast<pid_t>(process.processId()), RLIMIT_FSIZE, &fileSize, nullptr);
 }
 
 void ServiceProcess::restart()

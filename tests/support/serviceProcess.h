@@ -22,8 +22,14 @@ public:
     // Kills it without warning.
     void stop();
 
+    // Stops it as a signal to end it does.
+    void terminate();
+
     // Starts it again on the same data and at the same address.
     void restart();
+
+    // Lets no file of it grow, as a full disk would, from now on or from its next start.
+    void setDiskFull(bool isFull);
 
     // "data/" holds what it stores, "feed.json" the feed and "errors.txt" its standard error.
     const ScratchDirectory& files() const { return scratch; }
@@ -35,6 +41,7 @@ private:
     QStringList options;
     QProcess process;
     QString baseUrl;
+    bool isDiskFull = false;
 };
 
 } // namespace vellinor
