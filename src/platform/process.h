@@ -18,7 +18,8 @@ public:
     static int run();
 
     // From then on SIGTERM, SIGINT and SIGHUP end run() as closing the window does, so that what the app
-    // does on its way out is done. The same signal again ends the process at once.
+    // does on its way out is done. The same signal again ends the process at once. A signal that the app
+    // was started ignoring stays ignored.
     void quitOnSignals();
 
     static Host realHost(const Clock& clock);

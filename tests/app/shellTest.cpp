@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include <bitset>
 #include <csignal>
 
 namespace vellinor {
@@ -287,6 +288,38 @@ TEST_F(ProgramTest, APoliteSignalEndsTheAppAsClosingItsWindowDoes)
         EXPECT_EQ(app.documents.table("LLLLL.json"), json(inQuiz));
         EXPECT_FALSE(app.documents.contains("vellinor.lock"));
         QFile::remove(app.documents.path("continueQuiz.json"));
+    }
+}
+
+// The signals that a process ignores or catches, from the mask that the kernel shows of it.
+std::bitset<64> signalsOf(qint64 process, const QString& what)
+{
+    QFile status(QString("/proc/%1/status").arg(process));
+    status.open(QIODevice::ReadOnly);
+    for (QString line; !(line = status.readLine()).isEmpty();) {
+        if (line.startsWith(what + ":"))
+            return line.sliced(what.size() + 1).trimmed().toULongLong(nullptr, 16);
+    }
+    return {};
+}
+
+TEST_F(ProgramTest, ASignalThatItWasStartedIgnoringStaysIgnored)
+{
+    for (const int ignored : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(ignored);
+        QProcess program;
+        program.setChildProcessModifier([ignored] { std::signal(ignored, SIG_IGN); });
+        start(program, {"--device", "desktop", "--edition", AppDriver::shippedEdition()});
+        while (!app.documents.contains("versionDate") && program.state() != QProcess::NotRunning)
+            program.waitForFinished(20);
+
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            EXPECT_EQ(signalsOf(program.processId(), "SigIgn")[signal - 1], signal == ignored) << signal;
+            EXPECT_EQ(signalsOf(program.processId(), "SigCgt")[signal - 1], signal != ignored) << signal;
+        }
+        program.kill();
+        program.waitForFinished();
+        QFile::remove(app.documents.path("versionDate"));
     }
 }
 
