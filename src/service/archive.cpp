@@ -78,9 +78,9 @@ void Archive::storeBank(std::string_view name, std::string_view content)
     database.run("REPLACE INTO banks VALUES (?, ?)", {name, content});
 }
 
-std::optional<std::string> Archive::bank(std::string_view name)
+std::optional<StoredFile> Archive::bank(std::string_view name)
 {
-    return database.run("SELECT content FROM banks WHERE name = ?", {name});
+    return fileAt("banks", database.run("SELECT rowid FROM banks WHERE name = ?", {name}));
 }
 
 void Archive::storeBackup(std::string_view name, std::string_view content)
@@ -93,7 +93,7 @@ void Archive::storeBackup(std::string_view name, std::string_view content)
         forgetDeleted();
 }
 
-std::optional<std::string> Archive::backup(std::string_view name)
+std::optional<StoredFile> Archive::backup(std::string_view name)
 {
     const std::optional<std::string> salt = this->salt();
     if (!salt) // Then no backup has been stored since the old digests, and none can be moved yet.
@@ -127,10 +127,26 @@ void Archive::forgetDeleted()
     database.run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-std::optional<std::string> Archive::liveBackup(std::string_view digest)
+std::optional<StoredFile> Archive::liveBackup(std::string_view digest)
 {
-    return database.run("SELECT content FROM backups WHERE digest = ? AND uploaded >= ?",
-                        {digest, oldestLiveUpload()});
+    return fileAt("backups", database.run("SELECT rowid FROM backups WHERE digest = ? AND uploaded >= ?",
+                                          {digest, oldestLiveUpload()}));
+}
+
+std::optional<StoredFile> Archive::fileAt(const char* table, const std::optional<std::string>& row)
+{
+    if (!row)
+        return std::nullopt;
+    const std::int64_t number = std::stoll(*row);
+    const std::optional<size_t> size = database.sizeOf(table, "content", number);
+    if (!size)
+        return std::nullopt;
+    return StoredFile{.table = table, .row = number, .size = *size};
+}
+
+bool Archive::readPiece(const StoredFile& file, size_t offset, char* into, size_t count)
+{
+    return database.readPiece(file.table, "content", file.row, offset, into, count);
 }
 
 // A later restore tries again.

@@ -5,6 +5,13 @@
 
 namespace vellinor {
 
+// A stored file, to be read in pieces.
+struct StoredFile {
+    const char* table;
+    std::int64_t row;
+    size_t size;
+};
+
 // Safe for any number of threads. Failures throw std::runtime_error.
 class Archive {
 public:
@@ -15,19 +22,24 @@ public:
     std::string newShareCode();
 
     void storeBank(std::string_view name, std::string_view content);
-    std::optional<std::string> bank(std::string_view name);
+    std::optional<StoredFile> bank(std::string_view name);
 
     // A backup's name is its owner's password, so only a slow, salted digest of it is kept. Each digest
     // takes some 30 ms of a processor and 19 MiB, so the caller decides how many may be made at once.
     void storeBackup(std::string_view name, std::string_view content);
-    std::optional<std::string> backup(std::string_view name);
+    std::optional<StoredFile> backup(std::string_view name);
     void deleteExpiredBackups();
 
     // Leaves no log beside the database; nothing is read or stored after it.
     void closeForGood();
 
+    // False when the file has been replaced or removed since it was found. Safe to call while others
+    // write: the pieces are read apart from them.
+    bool readPiece(const StoredFile& file, size_t offset, char* into, size_t count);
+
 private:
-    std::optional<std::string> liveBackup(std::string_view digest);
+    std::optional<StoredFile> liveBackup(std::string_view digest);
+    std::optional<StoredFile> fileAt(const char* table, const std::optional<std::string>& row);
     void moveBackup(std::string_view from, std::string_view to);
     void forgetDeleted();
     std::optional<std::string> salt();

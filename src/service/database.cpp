@@ -1,6 +1,5 @@
 #include "service/database.h"
 
-#include <QByteArray>
 #include <QDebug>
 #include <sqlite3.h>
 
@@ -22,10 +21,14 @@ std::string uriOf(const std::string& path)
 {
     std::string uri = "file:";
     for (const char character : path) {
-        if (character == '%' || character == '?' || character == '#')
-            uri += "%" + QByteArray(1, character).toHex().toStdString();
-        else
+        if (character == '%' || character == '?' || character == '#') {
+            constexpr std::string_view digits = "0123456789abcdef";
+            uri += '%';
+            uri += digits[static_cast<unsigned char>(character) >> 4];
+            uri += digits[static_cast<unsigned char>(character) & 15];
+        } else {
             uri += character;
+        }
     }
     return uri;
 }
@@ -54,19 +57,28 @@ std::string firstColumn(sqlite3_stmt* statement)
 
 } // namespace
 
-Database::Database(const std::string& path) : path(path), connection(nullptr, sqlite3_close)
+Database::Database(const std::string& path)
+    : path(path), connection(nullptr, sqlite3_close), reader(nullptr, sqlite3_close)
 {
     try {
         connection = openForWriting();
     } catch (const std::runtime_error& failure) {
+        isOnlyRead = true;
         try {
             connection = openForReading();
         } catch (const std::runtime_error&) {
             throw failure;
         }
-        isOnlyRead = true;
         qWarning("the data is only read until there is room: %s", failure.what());
     }
+}
+
+// Opened once the tables are there, as a piece read never loads the schema anew.
+sqlite3* Database::readerConnection()
+{
+    if (!reader)
+        reader = openForReading();
+    return reader.get();
 }
 
 Database::Connection Database::openForWriting() const
@@ -83,12 +95,13 @@ Database::Connection Database::openForWriting() const
     return writing;
 }
 
-// Immutable, so that nothing is made beside it: a clean stop leaves no log.
+// Beside a connection that writes, it reads what that one has committed. Without one, it is immutable, so
+// that nothing is made beside the database: a clean stop leaves no log.
 Database::Connection Database::openForReading() const
 {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2((uriOf(path) + "?immutable=1").c_str(), &opened,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::string uri = uriOf(path) + (isOnlyRead ? "?immutable=1" : "?mode=ro");
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Connection reading(opened, sqlite3_close);
     require(opened, result == SQLITE_OK);
     step(opened, "SELECT count(*) FROM sqlite_schema", {});
@@ -102,6 +115,8 @@ std::optional<std::string> Database::run(const char* sql, std::initializer_list<
         try {
             connection = openForWriting();
             isOnlyRead = false;
+            const std::scoped_lock readerLock(readerTurn);
+            reader.reset();
         } catch (const std::runtime_error&) { // Then the statement fails as it writes, or writes nothing.
         }
     }
@@ -111,7 +126,35 @@ std::optional<std::string> Database::run(const char* sql, std::initializer_list<
 void Database::closeForGood()
 {
     turn.lock(); // and never unlocked
+    readerTurn.lock();
+    reader.reset();
     connection.reset();
+}
+
+std::optional<size_t> Database::sizeOf(const char* table, const char* column, std::int64_t row)
+{
+    const std::scoped_lock lock(readerTurn);
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(readerConnection(), "main", table, column, row, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return std::nullopt;
+    }
+    const int size = sqlite3_blob_bytes(blob);
+    sqlite3_blob_close(blob);
+    return size;
+}
+
+bool Database::readPiece(const char* table, const char* column, std::int64_t row, size_t offset, char* into,
+                         size_t count)
+{
+    const std::scoped_lock lock(readerTurn);
+    sqlite3_blob* blob = nullptr;
+    const bool isRead =
+        sqlite3_blob_open(readerConnection(), "main", table, column, row, 0, &blob) == SQLITE_OK &&
+        offset + count <= static_cast<size_t>(sqlite3_blob_bytes(blob)) &&
+        sqlite3_blob_read(blob, into, static_cast<int>(count), static_cast<int>(offset)) == SQLITE_OK;
+    sqlite3_blob_close(blob);
+    return isRead;
 }
 
 std::optional<std::string> Database::step(sqlite3* connection, const char* sql,

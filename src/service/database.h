@@ -29,11 +29,18 @@ public:
     // Folds the log into the database and closes it, once no statement runs; none runs after it.
     void closeForGood();
 
+    // The size of a text or blob in bytes, and bytes of it from an offset, through a connection of their own
+    // that no writer holds up. False when the row is gone or the piece is not all there.
+    std::optional<size_t> sizeOf(const char* table, const char* column, std::int64_t row);
+    bool readPiece(const char* table, const char* column, std::int64_t row, size_t offset, char* into,
+                   size_t count);
+
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     Connection openForWriting() const;
     Connection openForReading() const;
+    sqlite3* readerConnection();
     static std::optional<std::string> step(sqlite3* connection, const char* sql,
                                            std::initializer_list<Value> values);
 
@@ -41,6 +48,8 @@ private:
     Connection connection;
     bool isOnlyRead = false;
     std::mutex turn;
+    Connection reader; // only read, and opened again whenever the other one is
+    std::mutex readerTurn;
 };
 
 } // namespace vellinor

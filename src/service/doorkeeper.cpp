@@ -2,20 +2,28 @@
 
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace vellinor {
 namespace {
 
-// The bytes of the peer's address, without its port.
+constexpr size_t ipv6NetworkBytes = 8;
+constexpr size_t ipv4Bytes = 4;
+
+// The bytes of the peer's address, without its port, and of an IPv6 address only its /64 network. An IPv4
+// address that comes mapped into IPv6 counts whole.
 std::string addressOf(MHD_Connection* connection)
 {
     const sockaddr* peer =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
     if (peer->sa_family == AF_INET6) {
         const auto& address = reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
-        return {reinterpret_cast<const char*>(&address), sizeof address};
+        const auto* bytes = reinterpret_cast<const char*>(&address);
+        if (IN6_IS_ADDR_V4MAPPED(&address))
+            return {bytes + sizeof address - ipv4Bytes, ipv4Bytes};
+        return {bytes, ipv6NetworkBytes};
     }
     const auto& address = reinterpret_cast<const sockaddr_in*>(peer)->sin_addr;
     return {reinterpret_cast<const char*>(&address), sizeof address};
@@ -47,9 +55,28 @@ void Visit::bodyArrived(size_t count)
     setDeadline(bodyStart + limits.graceForBody + allowance);
 }
 
+void Visit::fileArrived()
+{
+    bodyStart = Clock::now();
+    bodySize = 0;
+    setDeadline(bodyStart + limits.graceForBody);
+}
+
 void Visit::requestArrived()
 {
     setDeadline(Clock::time_point::max());
+}
+
+void Visit::replyQueued(size_t size)
+{
+    const auto allowance = std::chrono::milliseconds(size * 1000 / limits.leastBodyBytesPerSecond);
+    setDeadline(Clock::now() + limits.forHeaders + allowance);
+}
+
+bool Visit::isGone() const
+{
+    pollfd watch{.fd = socket, .events = POLLRDHUP};
+    return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 void Visit::dropIfLate(Clock::time_point now)

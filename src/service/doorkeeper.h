@@ -33,11 +33,19 @@ public:
 
     void headersArrived();
     void bodyArrived(size_t count);
+    // The rest of the body, after the file of an upload, is held to the deadline as a body of its own.
+    void fileArrived();
     void requestArrived(); // What follows is the service's to do, so no deadline holds any more.
+    // Its reply must be taken within the deadline for headers and the least rate of bodies.
+    void replyQueued(size_t size);
+
+    // Whether the client has closed the connection or broken it; it then never sees a reply.
+    bool isGone() const;
 
     // Ends the connection if its deadline has passed, once; the thread that serves it then sees it closed.
     void dropIfLate(Clock::time_point now);
 
+    // Its address, or the /64 network of an IPv6 address, which one client often has whole.
     const std::string& address() const { return from; }
     bool isCounted = true;
     bool hasNulInTarget = false; // raw or encoded, in the path or the query

@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <malloc.h>
-#include <pthread.h>
 #include <sys/stat.h>
 
 namespace vellinor {
@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::chrono::hours sweepInterval(1);
 constexpr int mappedFromBytes = 256 * 1024;
+constexpr auto deadlineCheckInterval = std::chrono::milliseconds(250);
 
 Archive openArchive(const QString& directory)
 {
@@ -48,14 +49,17 @@ void sweepUntilStopped(const std::stop_token& stop, Archive& archive)
         sweep(archive);
 }
 
-// The signals that stop it in order; any other may end it at any time.
-sigset_t stopSignals()
+std::atomic<int> stopSignal = 0;
+
+// The signals that stop it in order; any other may end it at any time. Caught, not waited for, as any
+// thread may be the one that they come to.
+void catchStopSignals()
 {
-    sigset_t signals;
-    sigemptyset(&signals);
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { stopSignal = signal; };
+    sigemptyset(&action.sa_mask);
     for (const int signal : {SIGHUP, SIGINT, SIGTERM})
-        sigaddset(&signals, signal);
-    return signals;
+        sigaction(signal, &action, nullptr);
 }
 
 // Drops late connections until a stop signal comes, then leaves the database whole, with no log beside
@@ -69,10 +73,10 @@ sigset_t stopSignals()
     const std::string address = server.open();
     const std::jthread sweeper(sweepUntilStopped, std::ref(archive));
     std::cout << "listening on " << address << std::endl;
-    const sigset_t signals = stopSignals();
-    const timespec deadlineCheckInterval{.tv_nsec = 250'000'000};
-    while (sigtimedwait(&signals, nullptr, &deadlineCheckInterval) < 0)
+    while (stopSignal == 0) {
+        std::this_thread::sleep_for(deadlineCheckInterval);
         server.dropLate();
+    }
     archive.closeForGood();
     std::_Exit(EXIT_SUCCESS);
 }
@@ -82,9 +86,7 @@ sigset_t stopSignals()
 
 int main(int argc, char** argv)
 {
-    // Blocked before any thread starts, so that they come to the main thread alone.
-    const sigset_t stopSignals = vellinor::stopSignals();
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    vellinor::catchStopSignals();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("vellinor-service");
     QCoreApplication::setApplicationVersion(VELLINOR_VERSION);

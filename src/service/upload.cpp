@@ -27,14 +27,30 @@ bool isFileName(const std::string& name)
 
 } // namespace
 
-bool UploadRoom::take(size_t size)
+bool UploadRoom::take(size_t size, const std::string& address)
 {
-    size_t free = left.load();
-    while (free >= size) {
-        if (left.compare_exchange_weak(free, free - size))
-            return true;
+    const std::scoped_lock lock(turn);
+    size_t& held = heldByAddress[address];
+    if (size > left || held + size > perAddress) {
+        if (held == 0)
+            heldByAddress.erase(address);
+        return false;
     }
-    return false;
+    left -= size;
+    held += size;
+    return true;
+}
+
+void UploadRoom::give(size_t size, const std::string& address)
+{
+    if (size == 0)
+        return;
+    const std::scoped_lock lock(turn);
+    left += size;
+    size_t& held = heldByAddress[address];
+    held -= size;
+    if (held == 0)
+        heldByAddress.erase(address);
 }
 
 // Hands the parts from the processor to the receiver. A new part begins at offset 0, but when a read
@@ -54,12 +70,28 @@ struct UploadReceiver::Part {
             self.keep(bytes, count);
         return MHD_YES;
     }
+
+    // No exception passes back into the library: a file that cannot be held is one that finds no room.
+    static MHD_Result takeSafely(void* receiver, MHD_ValueKind kind, const char* field, const char* fileName,
+                                 const char* type, const char* coding, const char* bytes, uint64_t offset,
+                                 size_t count)
+    {
+        try {
+            return take(receiver, kind, field, fileName, type, coding, bytes, offset, count);
+        } catch (const std::exception&) {
+            auto& self = *static_cast<UploadReceiver*>(receiver);
+            self.hasNoRoom = true;
+            self.forget();
+            return MHD_YES;
+        }
+    }
 };
 
-UploadReceiver::UploadReceiver(MHD_Connection* connection, UploadRoom& room) : room(room)
+UploadReceiver::UploadReceiver(MHD_Connection* connection, UploadRoom& room, Visit& visit)
+    : room(room), visit(visit)
 {
     expectedSize = std::min(contentLengthOf(connection), largestUploadedFile);
-    processor = MHD_create_post_processor(connection, processorBuffer, Part::take, this);
+    processor = MHD_create_post_processor(connection, processorBuffer, Part::takeSafely, this);
     isBroken = processor == nullptr;
 }
 
@@ -67,7 +99,7 @@ UploadReceiver::~UploadReceiver()
 {
     if (processor)
         MHD_destroy_post_processor(processor);
-    room.give(held);
+    room.give(held, visit.address());
 }
 
 bool UploadReceiver::receive(const char* bytes, size_t count)
@@ -96,6 +128,8 @@ Upload& UploadReceiver::finish()
 
 void UploadReceiver::beginPart(std::string_view field, std::string_view fileName)
 {
+    if (isInFile)
+        visit.fileArrived();
     partField = field;
     partFileName = fileName;
     partBytes = 0;
@@ -112,7 +146,7 @@ void UploadReceiver::keep(const char* bytes, size_t count)
     fileSize += count;
     if (fileSize > largestUploadedFile || hasNoRoom || fileCount > 1)
         return forget();
-    if (!room.take(count)) {
+    if (!room.take(count, visit.address())) {
         hasNoRoom = true;
         return forget();
     }
@@ -125,7 +159,7 @@ void UploadReceiver::keep(const char* bytes, size_t count)
 void UploadReceiver::forget()
 {
     std::string().swap(upload.content);
-    room.give(held);
+    room.give(held, visit.address());
     held = 0;
 }
 

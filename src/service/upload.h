@@ -1,8 +1,11 @@
 // Taking a file from an upload request as its body streams in, or refusing it.
 #pragma once
 
-#include <atomic>
+#include "service/doorkeeper.h"
+
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -19,17 +22,20 @@ inline constexpr size_t largestRequestBody = 2 * largestUploadedFile;
 
 inline constexpr auto fileNamePattern = R"([A-Za-z0-9_-]{1,200}\.json)";
 
-// The bytes of files that the uploads under way may hold together. An upload that finds no room is
-// answered 503, for its client to send again.
+// The bytes of files that the uploads under way may hold together, and those of one address. An upload
+// that finds no room is answered 503, for its client to send again.
 class UploadRoom {
 public:
-    explicit UploadRoom(size_t size) : left(size) {}
+    UploadRoom(size_t size, size_t sizePerAddress) : left(size), perAddress(sizePerAddress) {}
 
-    bool take(size_t size);
-    void give(size_t size) { left += size; }
+    bool take(size_t size, const std::string& address);
+    void give(size_t size, const std::string& address);
 
 private:
-    std::atomic<size_t> left;
+    std::mutex turn;
+    size_t left;
+    size_t perAddress;
+    std::map<std::string, size_t> heldByAddress;
 };
 
 struct Upload {
@@ -41,7 +47,7 @@ struct Upload {
 // Keeps the file of the form and counts the rest. The file's bytes stay in the room until it goes.
 class UploadReceiver {
 public:
-    UploadReceiver(MHD_Connection* connection, UploadRoom& room);
+    UploadReceiver(MHD_Connection* connection, UploadRoom& room, Visit& visit);
     UploadReceiver(const UploadReceiver&) = delete;
     UploadReceiver& operator=(const UploadReceiver&) = delete;
     ~UploadReceiver();
@@ -59,6 +65,7 @@ private:
     void forget();
 
     UploadRoom& room;
+    Visit& visit;
     MHD_PostProcessor* processor = nullptr;
     std::string partField;
     std::string partFileName;

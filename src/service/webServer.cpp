@@ -42,14 +42,20 @@ constexpr unsigned mostHeaderLines = 100;
 constexpr size_t leastBodyBytesPerSecond = 8 * 1024;
 constexpr auto secondsBeforeRetry = "10";
 
+// Of the room, one address may hold an eighth, so that no one holds up the uploads of others.
 constexpr size_t uploadRoomSize = size_t{256} << 20;
+constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
 
-// At most 4 digests of backup ids at once, of 19 MiB each, and 64 requests waiting for one: a flood of
-// restores past that is answered 503 rather than queued.
-constexpr int backupWorkerCount = 4;
-constexpr size_t mostWaitingBackups = 64;
+// At most 4 digests of backup ids at once, of 19 MiB each. Each address waits in a line of its own, and
+// the lines are served in turn, so that a flood from some addresses delays the others by a turn each. A
+// flood past 4 waiting from one address is answered 503 rather than queued.
+constexpr int digestWorkerCount = 4;
+constexpr size_t mostWaitingDigestsPerAddress = 4;
+
+// A reply is sent in pieces of this size, read from the database as the client takes them.
+constexpr size_t replyPiece = 16 * 1024;
 
 Reply failure(int status)
 {
@@ -152,9 +158,9 @@ int framingFaultOf(MHD_Connection* connection)
     return 0;
 }
 
-Visit& visitOf(MHD_Connection* connection)
+Visit* visitOf(MHD_Connection* connection)
 {
-    return *static_cast<Visit*>(
+    return static_cast<Visit*>(
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
 }
 
@@ -163,20 +169,31 @@ void freeBody(void* body)
     delete static_cast<std::string*>(body);
 }
 
-MHD_Result queue(MHD_Connection* connection, Reply& reply)
-{
-    auto* body = new std::string(std::move(reply.body));
-    MHD_Response* response =
-        MHD_create_response_from_buffer_with_free_callback_cls(body->size(), body->data(), freeBody, body);
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type);
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
-    if (reply.status == httpStatus::unavailable)
-        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, secondsBeforeRetry);
-    const MHD_Result result = MHD_queue_response(connection, reply.status, response);
-    MHD_destroy_response(response);
-    return result;
-}
+// One reply that is sent from the database, piece by piece. It counts against its address until its last
+// piece is on its way.
+struct Sending {
+    static ssize_t read(void* sending, uint64_t offset, char* into, size_t count)
+    {
+        auto& self = *static_cast<Sending*>(sending);
+        count = std::min<size_t>(count, self.file.size - offset);
+        try {
+            if (!self.archive.readPiece(self.file, offset, into, count))
+                return MHD_CONTENT_READER_END_WITH_ERROR;
+            if (offset + count == self.file.size)
+                self.doorkeeper.dismiss(self.visit);
+            return static_cast<ssize_t>(count);
+        } catch (const std::exception&) {
+            return MHD_CONTENT_READER_END_WITH_ERROR;
+        }
+    }
+
+    static void free(void* sending) { delete static_cast<Sending*>(sending); }
+
+    Archive& archive;
+    StoredFile file;
+    Doorkeeper& doorkeeper;
+    Visit& visit;
+};
 
 // The name of a file under the folder, or nothing when the path names none.
 std::optional<std::string> fileUnder(std::string_view folder, std::string_view path)
@@ -191,71 +208,106 @@ std::optional<std::string> fileUnder(std::string_view folder, std::string_view p
 
 // One request, from its headers to its reply.
 struct WebServer::Exchange {
+    Visit* visit = nullptr;
     size_t declaredSize = 0;
     std::function<Reply(Exchange&)> work;
     std::unique_ptr<UploadReceiver> receiver;
     std::optional<Reply> reply;
-    bool isOfBackup = false;
+    Work kind = Work::quick;
     bool isDispatched = false;
 };
 
 // What the server library calls.
+// What the server library calls. No exception passes back into it: a request that throws is answered 500,
+// or closed when even that fails.
 struct WebServer::Callbacks {
     static MHD_Result answer(void* server, MHD_Connection* connection, const char* path, const char* method,
                              const char*, const char* bytes, size_t* count, void** request)
     {
         auto& self = *static_cast<WebServer*>(server);
-        const bool isFirstCall = *request == nullptr;
-        if (isFirstCall)
-            *request = self.begin(connection, path, method).release();
-        auto& exchange = *static_cast<Exchange*>(*request);
-        if (isFirstCall && !exchange.reply)
-            return MHD_YES;
-        if (*count == 0)
-            return static_cast<MHD_Result>(self.conclude(connection, exchange));
-        visitOf(connection).bodyArrived(*count);
-        const bool isReadOn = exchange.receiver && exchange.receiver->receive(bytes, *count);
-        *count = 0;
-        return isReadOn ? MHD_YES : MHD_NO;
+        try {
+            if (!visitOf(connection))
+                return MHD_NO;
+            const bool isFirstCall = *request == nullptr;
+            if (isFirstCall)
+                *request = self.begin(connection, path, method).release();
+            auto& exchange = *static_cast<Exchange*>(*request);
+            if (isFirstCall && !exchange.reply)
+                return MHD_YES;
+            if (*count == 0)
+                return static_cast<MHD_Result>(self.conclude(connection, exchange));
+            exchange.visit->bodyArrived(*count);
+            const bool isReadOn = exchange.receiver && exchange.receiver->receive(bytes, *count);
+            *count = 0;
+            return isReadOn ? MHD_YES : MHD_NO;
+        } catch (const std::exception& failure) {
+            qWarning("a request failed: %s", failure.what());
+            return answerFailure(self, connection, request);
+        }
+    }
+
+    static MHD_Result answerFailure(WebServer& self, MHD_Connection* connection, void** request) noexcept
+    {
+        try {
+            auto* exchange = static_cast<Exchange*>(*request);
+            if (!exchange || exchange->isDispatched)
+                return MHD_NO;
+            Reply reply = failure(httpStatus::serverError);
+            return static_cast<MHD_Result>(self.queue(connection, reply));
+        } catch (const std::exception&) {
+            return MHD_NO;
+        }
     }
 
     // The library cuts the request line where it reads it: the target ends in a NUL that stands where the
     // space before the version was, unless the target itself holds one.
     static void* readTarget(void*, const char* target, MHD_Connection* connection)
     {
-        visitOf(connection).hasNulInTarget = std::strncmp(target + std::strlen(target) + 1, "HTTP/", 5) != 0;
+        if (Visit* visit = visitOf(connection))
+            visit->hasNulInTarget = std::strncmp(target + std::strlen(target) + 1, "HTTP/", 5) != 0;
         return nullptr;
     }
 
     static size_t unescape(void*, MHD_Connection* connection, char* text)
     {
         const size_t size = MHD_http_unescape(text);
-        if (std::memchr(text, '\0', size))
-            visitOf(connection).hasNulInTarget = true;
+        Visit* visit = visitOf(connection);
+        if (visit && std::memchr(text, '\0', size))
+            visit->hasNulInTarget = true;
         return size;
     }
 
-    static void end(void*, MHD_Connection*, void** request, MHD_RequestTerminationCode)
+    // Until then, a request counts against its address, reply and all.
+    static void end(void* server, MHD_Connection* connection, void** request, MHD_RequestTerminationCode)
     {
         delete static_cast<Exchange*>(*request);
+        *request = nullptr;
+        if (Visit* visit = visitOf(connection))
+            static_cast<WebServer*>(server)->doorkeeper.dismiss(*visit);
     }
 
+    // A connection that cannot be admitted has no visit, and is closed at its first request.
     static void note(void* server, MHD_Connection* connection, void** visit,
                      MHD_ConnectionNotificationCode code)
     {
         auto& self = *static_cast<WebServer*>(server);
-        if (code == MHD_CONNECTION_NOTIFY_STARTED)
-            *visit = self.doorkeeper.admit(connection);
-        else
-            self.doorkeeper.release(static_cast<Visit*>(*visit));
+        try {
+            if (code == MHD_CONNECTION_NOTIFY_STARTED)
+                *visit = self.doorkeeper.admit(connection);
+            else if (*visit)
+                self.doorkeeper.release(static_cast<Visit*>(*visit));
+        } catch (const std::exception& failure) {
+            qWarning("a connection was not admitted: %s", failure.what());
+        }
     }
 };
 
 WebServer::WebServer(Archive& archive, ServiceOptions options)
     : archive(archive), options(std::move(options)),
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond}, servedPerAddress),
-      uploadRoom(uploadRoomSize), workers(workerCount, mostWaitingJobs),
-      backupWorkers(backupWorkerCount, mostWaitingBackups)
+      uploadRoom(uploadRoomSize, uploadRoomPerAddress), quickWorkers(workerCount, mostWaitingJobs),
+      uploadWorkers(workerCount, mostWaitingJobs),
+      digestWorkers(digestWorkerCount, mostWaitingJobs, mostWaitingDigestsPerAddress)
 {}
 
 WebServer::~WebServer()
@@ -293,17 +345,21 @@ void WebServer::dropLate()
 std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection, std::string_view path,
                                                       std::string_view method)
 {
-    Visit& visit = visitOf(connection);
+    Visit& visit = *visitOf(connection);
     visit.headersArrived();
     auto exchange = std::make_unique<Exchange>();
+    exchange->visit = &visit;
     exchange->work = workFor(path, method);
     exchange->declaredSize = declaredSizeOf(connection);
-    exchange->isOfBackup = path == backupUploadPath || path.starts_with(backupFolder);
+    if (path == backupUploadPath || path.starts_with(backupFolder))
+        exchange->kind = Work::digest;
+    else if (method == "POST")
+        exchange->kind = Work::upload;
     // Refused from its headers, a request is answered at once, and its body is never read.
     if (const int refusal = refusalOf(connection, visit, *exchange, method))
         exchange->reply = failure(refusal);
     else if (method == "POST")
-        exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom);
+        exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom, visit);
     return exchange;
 }
 
@@ -364,8 +420,8 @@ std::function<Reply(WebServer::Exchange&)> WebServer::uploadWork(Store store)
 std::function<Reply(WebServer::Exchange&)> WebServer::downloadWork(Fetch fetch, std::string name)
 {
     return [this, fetch, name = std::move(name)](Exchange&) {
-        auto content = std::invoke(fetch, archive, name);
-        return content ? Reply{.body = std::move(*content), .type = jsonType} : failure(httpStatus::notFound);
+        auto file = std::invoke(fetch, archive, name);
+        return file ? Reply{.type = jsonType, .file = *file} : failure(httpStatus::notFound);
     };
 }
 
@@ -373,15 +429,13 @@ std::function<Reply(WebServer::Exchange&)> WebServer::downloadWork(Fetch fetch, 
 int WebServer::conclude(MHD_Connection* connection, Exchange& exchange)
 {
     if (!exchange.reply && !exchange.isDispatched) {
-        visitOf(connection).requestArrived();
+        exchange.visit->requestArrived();
         dispatch(connection, exchange);
         if (exchange.isDispatched)
             return MHD_YES;
     }
     if (!exchange.reply)
         return MHD_YES;
-    visitOf(connection).requestArrived();
-    doorkeeper.dismiss(visitOf(connection));
     return queue(connection, *exchange.reply);
 }
 
@@ -391,9 +445,11 @@ void WebServer::dispatch(MHD_Connection* connection, Exchange& exchange)
         exchange.reply = failure(refusal);
         return;
     }
+    // A client that has gone by the time its turn comes costs no work.
     const auto job = [&exchange, connection] {
         try {
-            exchange.reply = exchange.work(exchange);
+            exchange.reply =
+                exchange.visit->isGone() ? failure(httpStatus::serverError) : exchange.work(exchange);
         } catch (const std::exception& failure) {
             qWarning("a request failed: %s", failure.what());
             exchange.reply = vellinor::failure(httpStatus::serverError);
@@ -402,9 +458,52 @@ void WebServer::dispatch(MHD_Connection* connection, Exchange& exchange)
     };
     // Suspended before the job can start, as the job resumes it.
     const auto suspend = [connection] { MHD_suspend_connection(connection); };
-    exchange.isDispatched = (exchange.isOfBackup ? backupWorkers : workers).post(job, suspend);
+    switch (exchange.kind) {
+    case Work::quick:
+        exchange.isDispatched = quickWorkers.post(job, suspend);
+        break;
+    case Work::upload:
+        exchange.isDispatched = uploadWorkers.post(job, suspend);
+        break;
+    case Work::digest:
+        exchange.isDispatched = digestWorkers.post(job, suspend, exchange.visit->address());
+        break;
+    }
     if (!exchange.isDispatched)
         exchange.reply = failure(httpStatus::unavailable);
+}
+
+// A reply must be taken within the deadline, and a second more for every 8 KiB.
+int WebServer::queue(MHD_Connection* connection, Reply& reply)
+{
+    MHD_Response* response = nullptr;
+    Visit& visit = *visitOf(connection);
+    if (reply.file) {
+        auto sending = std::make_unique<Sending>(archive, *reply.file, doorkeeper, visit);
+        response = MHD_create_response_from_callback(reply.file->size, replyPiece, Sending::read,
+                                                     sending.get(), Sending::free);
+        if (response)
+            static_cast<void>(sending.release()); // Now the response's to free.
+        visit.replyQueued(reply.file->size);
+    } else {
+        auto body = std::make_unique<std::string>(std::move(reply.body));
+        response = MHD_create_response_from_buffer_with_free_callback_cls(body->size(), body->data(),
+                                                                          freeBody, body.get());
+        visit.replyQueued(body->size());
+        if (response)
+            static_cast<void>(body.release());
+        doorkeeper.dismiss(visit); // A short reply is sent at once.
+    }
+    if (!response)
+        return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type);
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    if (reply.status == httpStatus::unavailable)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, secondsBeforeRetry);
+    const MHD_Result result = MHD_queue_response(connection, reply.status, response);
+    MHD_destroy_response(response);
+    return result;
 }
 
 } // namespace vellinor

@@ -17,6 +17,7 @@ struct Reply {
     int status = 200;
     std::string body;
     const char* type = "text/plain";
+    std::optional<StoredFile> file; // sent in pieces in place of the body
 };
 
 class WebServer {
@@ -37,7 +38,8 @@ public:
 
 private:
     using Store = void (Archive::*)(std::string_view, std::string_view);
-    using Fetch = std::optional<std::string> (Archive::*)(std::string_view);
+    using Fetch = std::optional<StoredFile> (Archive::*)(std::string_view);
+    enum class Work { quick, upload, digest };
 
     std::unique_ptr<Exchange> begin(MHD_Connection* connection, std::string_view path,
                                     std::string_view method);
@@ -50,13 +52,15 @@ private:
                   std::string_view method) const;
     int conclude(MHD_Connection* connection, Exchange& exchange);
     void dispatch(MHD_Connection* connection, Exchange& exchange);
+    int queue(MHD_Connection* connection, Reply& reply);
 
     Archive& archive;
     ServiceOptions options;
     Doorkeeper doorkeeper;
     UploadRoom uploadRoom;
-    Workers workers;
-    Workers backupWorkers; // which make the slow digests of backup ids, and no more at once
+    Workers quickWorkers;  // for the feed, share codes and finding files, which never wait behind uploads
+    Workers uploadWorkers; // which check and store uploads
+    Workers digestWorkers; // which make the slow digests of backup ids, and no more at once
 
     MHD_Daemon* daemon = nullptr;
 };

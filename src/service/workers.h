@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,20 +14,26 @@ namespace vellinor {
 
 class Workers {
 public:
-    // No more than mostWaiting jobs wait for a thread.
-    Workers(int count, size_t mostWaiting);
+    // No more than mostWaiting jobs wait for a thread, and no more than mostWaitingInLine in one line.
+    Workers(int count, size_t mostWaiting, size_t mostWaitingInLine = SIZE_MAX);
 
-    // Runs the job on one of the threads, in turn with the others given before it; once it is taken, and
-    // before it can start, calls whenTaken. False, and the job dropped, when too many wait already.
-    bool post(std::function<void()> job, const std::function<void()>& whenTaken);
+    // Runs the job on one of the threads. Each line is served in its turn, one job at a time, and the jobs
+    // of a line in the order given. Once it is taken, and before it can start, calls whenTaken. False, and
+    // the job dropped, when too many wait already.
+    bool post(std::function<void()> job, const std::function<void()>& whenTaken,
+              const std::string& line = {});
 
 private:
     void work(const std::stop_token& stop);
+    std::function<void()> next();
 
     size_t mostWaiting;
+    size_t mostWaitingInLine;
+    size_t waiting = 0;
     std::mutex turn;
     std::condition_variable_any arrival;
-    std::deque<std::function<void()>> jobs;
+    std::map<std::string, std::deque<std::function<void()>>> lines;
+    std::deque<std::string> turns;     // the lines that have jobs, each once, the next to be served first
     std::vector<std::jthread> threads; // last, so that they end before the queue goes
 };
 

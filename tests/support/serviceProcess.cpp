@@ -33,6 +33,7 @@ ServiceProcess::ServiceProcess(const QByteArray& feed, QStringList moreOptions)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const rlimit fileSize = sizeLimit(isDiskFull);
         setrlimit(RLIMIT_FSIZE, &fileSize);
+        std::signal(SIGXFSZ, SIG_IGN); // for what runs before the service's own main()
     });
     start("127.0.0.1:0");
 }
