@@ -10,6 +10,7 @@ namespace vellinor {
 namespace {
 
 constexpr size_t ipv6NetworkBytes = 8;
+constexpr int sendBuffer = 128 * 1024;
 constexpr size_t ipv4Bytes = 4;
 
 // The bytes of the peer's address, without its port, and of an IPv6 address only its /64 network. An IPv4
@@ -95,6 +96,8 @@ Visit* Doorkeeper::admit(MHD_Connection* connection)
 {
     const int socket =
         dup(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+    // A client that reads slowly, or never, holds no more of a reply in the system than this.
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     std::string address = addressOf(connection);
     const std::scoped_lock lock(turn);
     const bool isCrowded = ++countByAddress[address] > servedPerAddress;

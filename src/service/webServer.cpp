@@ -54,8 +54,9 @@ constexpr size_t mostWaitingJobs = connectionLimit;
 constexpr int digestWorkerCount = 4;
 constexpr size_t mostWaitingDigestsPerAddress = 4;
 
-// A reply is sent in pieces of this size, read from the database as the client takes them.
-constexpr size_t replyPiece = 16 * 1024;
+// A reply is sent in pieces of this size, read from the database as the client takes them. Each piece is
+// found anew from the start of the file, so they are not small.
+constexpr size_t replyPiece = 64 * 1024;
 
 Reply failure(int status)
 {

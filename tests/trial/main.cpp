@@ -27,9 +27,12 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     const QStringList arguments = QCoreApplication::arguments();
     const std::pair<QString, void (*)(const QString&)> trials[] = {
-        {"mixed", mixedLoadWithKills}, {"slow-headers", slowHeaders}, {"slow-bodies", slowBodies},
-        {"header-flood", headerFlood}, {"uploads", manyLargeUploads}, {"crowd", crowdedAddress},
-        {"restores", restores},
+        {"mixed", mixedLoadWithKills}, {"slow-headers", slowHeaders},
+        {"slow-bodies", slowBodies},   {"header-flood", headerFlood},
+        {"uploads", manyLargeUploads}, {"crowd", crowdedAddress},
+        {"restores", restores},        {"stalled-readers", stalledReaders},
+        {"slow-readers", slowReaders}, {"refused-bodies", refusedBodies},
+        {"hit-and-run", hitAndRun},    {"budget", budgetHolder},
     };
     const qsizetype smallDisk = arguments.indexOf("--small-disk");
     const bool hasSmallDisk = smallDisk > 0 && smallDisk + 1 < arguments.size();

@@ -430,6 +430,7 @@ void restores(const QString& scratch)
 {
     constexpr int flooders = 200;
     TrialService service(scratch);
+    upload(honest, service.port(), bankUploadPath, "1.json", bankOfSize(20'000));
     upload(honest, service.port(), backupUploadPath, "K7M2XQ9ABC.json", R"({"notebook.json":{}})");
     Samples alone;
     for (int restore = 0; restore < 50; ++restore)
@@ -453,18 +454,220 @@ void restores(const QString& scratch)
         });
     }
     std::this_thread::sleep_for(1s);
-    HonestLoad load(service.port(), "none.json");
-    std::this_thread::sleep_for(10s);
+    HonestLoad load(service.port(), "1.json");
+    Samples honestRestores;
+    int restored = 0;
+    int backedUp = 0;
+    const std::string owner = loopbackAddress(4000); // as the honest load takes all that 127.0.0.1 is served
+    for (int restore = 0; restore < 10; ++restore) {
+        const Answer answer = ask(owner, service.port(), {getRequest(backupFolder + "K7M2XQ9ABC.json")});
+        restored += answer.status == 200 && answer.seconds < 5 ? 1 : 0;
+        honestRestores.add(answer.seconds);
+        const Answer backup = upload(owner, service.port(), backupUploadPath, "M3N4P5Q6RS.json", "{}");
+        backedUp += backup.status == 200 && backup.seconds < 5 ? 1 : 0;
+        std::this_thread::sleep_for(1s);
+    }
     const double peak = service.peakMebibytes();
     stopAll(flood);
-    stopAll(load.threads);
-    printRow("200 clients flooding restores, for 10 s",
-             QString("%1 looked up, %2 told 503; honest slowest %3; peak %4")
-                 .arg(wrong.load())
-                 .arg(refused.load())
-                 .arg(ms(load.times.largest()))
-                 .arg(mib(peak)),
-             "others within 2 s, memory bounded", load.times.largest() <= 2 && peak <= 512);
+    printHonest("200 clients flooding restores", load);
+    printRow(
+        "  the flood",
+        QString("%1 looked up, %2 told 503; peak %3").arg(wrong.load()).arg(refused.load()).arg(mib(peak)),
+        "memory bounded", peak <= 512);
+    printRow("  honest restores and backups beside it",
+             QString("%1 and %2 of 10 within 5 s; restores %3 at the median, slowest %4")
+                 .arg(restored)
+                 .arg(backedUp)
+                 .arg(ms(honestRestores.percentile(50)), ms(honestRestores.largest())),
+             "9 of 10 within 5 s", restored >= 9 && backedUp >= 9);
+}
+
+// 512 clients from 8 addresses, or 500 from addresses of their own, that ask for an 8 MiB bank and read
+// it at the given pace, or never, beside honest clients for 30 s.
+void readersBeside(const QString& scratch, const QString& what, int readers, int addresses, size_t bytes,
+                   std::chrono::seconds interval)
+{
+    TrialService service(scratch);
+    upload(honest, service.port(), bankUploadPath, "1.json", bankOfSize(20'000));
+    upload(honest, service.port(), bankUploadPath, "big.json", bankOfSize(size_t{8} << 20));
+    const double before = service.residentMebibytes();
+    std::vector<std::jthread> slow;
+    for (int reader = 0; reader < readers; ++reader) {
+        slow.emplace_back([&, reader](const std::stop_token& stop) {
+            const int connection = connectFrom(loopbackAddress(1 + reader % addresses), service.port());
+            if (connection < 0 || !sendAll(connection, getRequest(bankFolder + "big.json")))
+                return;
+            std::string buffer(std::max<size_t>(bytes, 1), '\0');
+            bool isOpen = true;
+            while (isOpen && pause(stop, interval)) {
+                const ssize_t count = bytes == 0 ? 1 : recv(connection, buffer.data(), bytes, MSG_DONTWAIT);
+                isOpen = count > 0 || (count < 0 && errno == EAGAIN);
+            }
+            close(connection);
+        });
+    }
+    std::this_thread::sleep_for(2s);
+    HonestLoad load(service.port(), "1.json");
+    std::this_thread::sleep_for(30s);
+    const double peak = service.peakMebibytes();
+    printHonest(what, load);
+    stopAll(slow);
+    printRow("  resident memory", QString("%1 → peak %2").arg(mib(before), mib(peak)), "under 256 MiB",
+             peak < 256);
+}
+
+// Posts that are refused from their headers, and whose clients go on sending their bodies.
+void refusedBodies(const QString& scratch)
+{
+    constexpr int clients = 100;
+    TrialService service(scratch);
+    upload(honest, service.port(), bankUploadPath, "1.json", bankOfSize(20'000));
+    const std::string heads[] = {
+        "POST " + bankUploadPath +
+            " HTTP/1.1\r\nCustomer-Header: Vellinor\r\nContent-Length: 1099511627776\r\n\r\n",
+        "POST /apps/quiz/other.php HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n",
+    };
+    Samples replies;
+    Samples accepted;
+    std::atomic<int> unanswered = 0;
+    std::vector<std::jthread> senders;
+    for (int client = 1; client <= clients; ++client) {
+        senders.emplace_back([&, client](const std::stop_token& stop) {
+            const std::string body(1 << 16, ' ');
+            for (int turn = 0; !stop.stop_requested(); ++turn) {
+                const auto began = std::chrono::steady_clock::now();
+                const int connection = connectFrom(loopbackAddress(client), service.port());
+                if (connection < 0)
+                    continue;
+                size_t sent = 0;
+                bool isSending = sendAll(connection, heads[turn % 2]);
+                std::string reply(512, '\0');
+                ssize_t replied = 0;
+                while (isSending && !stop.stop_requested() && sent < (size_t{1} << 30)) {
+                    if ((replied = recv(connection, reply.data(), reply.size(), MSG_DONTWAIT)) > 0)
+                        break;
+                    isSending = sendAll(connection, body);
+                    sent += isSending ? body.size() : 0;
+                }
+                if (replied <= 0)
+                    replied = recv(connection, reply.data(), reply.size(), 0);
+                replies.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+                accepted.add(static_cast<double>(sent) / 1024);
+                unanswered +=
+                    replied > 0 && (reply.starts_with("HTTP/1.1 413") || reply.starts_with("HTTP/1.1 404"))
+                        ? 0
+                        : 1;
+                close(connection);
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    HonestLoad load(service.port(), "1.json");
+    std::this_thread::sleep_for(20s);
+    const double peak = service.peakMebibytes();
+    stopAll(senders);
+    printHonest("100 clients sending refused bodies", load);
+    printRow(
+        "  the refused",
+        QString("%1 asked, %2 without 413 or 404; answered in %3 at the median; %4 KiB sent at most; peak %5")
+            .arg(replies.size())
+            .arg(unanswered.load())
+            .arg(ms(replies.percentile(50)))
+            .arg(accepted.largest(), 0, 'f', 0)
+            .arg(mib(peak)),
+        "answered at once, the body unread", unanswered == 0 && accepted.largest() < 16 * 1024);
+}
+
+// Clients that ask for an 8 MiB bank and close at once, in a steady stream.
+void hitAndRun(const QString& scratch)
+{
+    constexpr int clients = 400;
+    TrialService service(scratch);
+    upload(honest, service.port(), bankUploadPath, "1.json", bankOfSize(20'000));
+    upload(honest, service.port(), bankUploadPath, "big.json", bankOfSize(size_t{8} << 20));
+    std::atomic<int> asked = 0;
+    std::vector<std::jthread> runners;
+    for (int client = 1; client <= clients; ++client) {
+        runners.emplace_back([&, client](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const int connection = connectFrom(loopbackAddress(client), service.port());
+                if (connection >= 0 && sendAll(connection, getRequest(bankFolder + "big.json")))
+                    ++asked;
+                if (connection >= 0)
+                    close(connection);
+                pause(stop, 50ms);
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    HonestLoad load(service.port(), "1.json");
+    std::this_thread::sleep_for(20s);
+    const double peak = service.peakMebibytes();
+    stopAll(runners);
+    printHonest("400 clients that ask for 8 MiB and go", load);
+    printRow("  the hit-and-run requests", QString("%1 asked; peak %2").arg(asked.load()).arg(mib(peak)),
+             "memory bounded", peak < 256);
+}
+
+// 32 connections from one address that each send an 8 MiB file, then a byte every 4 s into another field,
+// and come back when dropped; beside them, honest 4 KB uploads from another address.
+void budgetHolder(const QString& scratch)
+{
+    constexpr int holders = 32;
+    TrialService service(scratch);
+    upload(honest, service.port(), bankUploadPath, "1.json", bankOfSize(20'000));
+    const std::string file = bankOfSize(size_t{8} << 20);
+    const std::string more = "\r\n--trialcut\r\nContent-Disposition: form-data; name=\"more\"\r\n\r\n";
+    const std::string holder = loopbackAddress(3000);
+    Samples lifetimes;
+    std::vector<std::jthread> holding;
+    for (int connection = 0; connection < holders; ++connection) {
+        holding.emplace_back([&](const std::stop_token& stop) {
+            UploadFrame frame = uploadFrame(bankUploadPath, "held.json", file.size() + more.size() + 100'000);
+            while (!stop.stop_requested()) {
+                const auto began = std::chrono::steady_clock::now();
+                const int socket = connectFrom(holder, service.port());
+                bool isOpen = socket >= 0 && sendAll(socket, frame.head) && sendAll(socket, file) &&
+                              sendAll(socket, more);
+                while (isOpen && !stop.stop_requested())
+                    isOpen = !isClosedWithin(socket, slowClientInterval) && sendAll(socket, "x");
+                if (!stop.stop_requested())
+                    lifetimes.add(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+                if (socket >= 0)
+                    close(socket);
+            }
+        });
+    }
+    std::this_thread::sleep_for(3s);
+    HonestLoad load(service.port(), "1.json");
+    int stored = 0;
+    int tried = 0;
+    for (const auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;
+         ++tried) {
+        const Answer answer = upload(honest, service.port(), bankUploadPath,
+                                     "honest" + std::to_string(tried) + ".json", bankOfSize(4000, tried));
+        stored += answer.status == 200 ? 1 : 0;
+        std::this_thread::sleep_for(200ms);
+    }
+    stopAll(holding);
+    printHonest("32 connections holding the upload room", load);
+    printRow("  honest 4 KB uploads beside them",
+             QString("%1 of %2 stored; each holder dropped after %3 s at the median")
+                 .arg(stored)
+                 .arg(tried)
+                 .arg(lifetimes.percentile(50), 0, 'f', 1),
+             "all stored", stored == tried);
+}
+
+void stalledReaders(const QString& scratch)
+{
+    readersBeside(scratch, "512 readers of 8 MiB from 8 addresses that never read", 512, 8, 0, 1s);
+}
+
+void slowReaders(const QString& scratch)
+{
+    readersBeside(scratch, "500 readers of 8 MiB taking 1 KiB per 4 s", 500, 500, 1024, 4s);
 }
 
 void fullDisk(const QString& smallDisk)

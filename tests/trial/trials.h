@@ -14,6 +14,11 @@ void headerFlood(const QString& scratch);
 void manyLargeUploads(const QString& scratch);
 void crowdedAddress(const QString& scratch);
 void restores(const QString& scratch);
+void stalledReaders(const QString& scratch);
+void slowReaders(const QString& scratch);
+void refusedBodies(const QString& scratch);
+void hitAndRun(const QString& scratch);
+void budgetHolder(const QString& scratch);
 // Needs a directory on a small file system of its own, which it fills.
 void fullDisk(const QString& smallDisk);
 
