@@ -59,6 +59,11 @@ void Display::systemLayerChanged()
     widgets->showSystemSurface(!systemRoot->children().empty());
 }
 
+double Display::pixelRatio() const
+{
+    return widgets->devicePixelRatioF();
+}
+
 void Display::setBackground(const QColor& color)
 {
     widgets->appScene().setBackgroundBrush(color);

@@ -29,6 +29,9 @@ public:
     double aspectFactor() const { return unit.width() / unit.height(); }
     QSizeF pixelsPerUnit() const { return unit; }
     QSizeF pixelSize() const { return {contentWidth * unit.width(), contentHeight * unit.height()}; }
+
+    // The window's device pixels to each of its pixels.
+    double pixelRatio() const;
     void setBackground(const QColor& color);
 
     // In pixels; nothing when the file is missing or does not decode.

@@ -170,6 +170,17 @@ void DisplayObject::remove()
     owner = nullptr;
 }
 
+void DisplayObject::moveInto(Group& group)
+{
+    if (!alive || group.isRemoved())
+        return;
+    group.members.push_back(owner->release(*this));
+    owner = &group;
+    item->setParentItem(&group.graphicsItem());
+    item->setZValue(group.frontLevel);
+    display.placeNativeObjects();
+}
+
 DisplayObject* DisplayObject::touchTargetAt(QPointF point)
 {
     return opacity > 0 && takesTouches() && covers(point) ? this : nullptr;
@@ -193,6 +204,11 @@ void DisplayObject::clipToBounds()
 void DisplayObject::repaint()
 {
     item->update();
+}
+
+QRectF DisplayObject::screenArea() const
+{
+    return item->sceneTransform().inverted().mapRect(QRectF(0, 0, contentWidth, contentHeight));
 }
 
 void DisplayObject::touched(const Touch& touch)

@@ -119,6 +119,13 @@ public:
 
     Group* parent() const { return owner; }
 
+    // Takes the object, with all in it, out of its group and puts it in front of those in that one.
+    void moveInto(Group& group);
+
+    // Draws now, into what its paint copies from, whatever of the object and all in it would be on the
+    // screen if it were shown where it stands; its paint then only copies. Also while it is hidden.
+    virtual void renderAhead() const {}
+
     // The topmost object within this one that takes a touch at that point of the screen.
     virtual DisplayObject* touchTargetAt(QPointF point);
 
@@ -137,6 +144,9 @@ protected:
     virtual QRectF localBounds() const { return ownRectangle(); }
     void clipToBounds();
     void repaint();
+
+    // The screen, in the object's own coordinates.
+    QRectF screenArea() const;
     virtual void paint(QPainter&) const {}
 
     virtual bool covers(QPointF point) const { return screenBounds().contains(point); }

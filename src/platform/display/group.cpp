@@ -27,6 +27,12 @@ DisplayObject* Group::touchTargetAt(QPointF point)
     return DisplayObject::touchTargetAt(point);
 }
 
+void Group::renderAhead() const
+{
+    for (const auto& child : members)
+        child->renderAhead();
+}
+
 QRectF Group::localBounds() const
 {
     QRectF all;

@@ -41,6 +41,7 @@ public:
     const std::vector<std::unique_ptr<DisplayObject>>& children() const { return members; }
 
     DisplayObject* touchTargetAt(QPointF point) override;
+    void renderAhead() const override;
 
 protected:
     QRectF localBounds() const override;

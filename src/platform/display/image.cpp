@@ -30,11 +30,21 @@ void Image::setTint(const QColor& tint)
     repaint();
 }
 
+void Image::renderAhead() const
+{
+    if (ownRectangle().intersects(screenArea()))
+        display.pictures().rendered(look, pixelsFor(display.pixelsPerUnit() * display.pixelRatio()));
+}
+
 void Image::paint(QPainter& painter) const
 {
     const QSizeF unit = display.pixelsPerUnit() * painter.device()->devicePixelRatio();
-    const QSize pixels(qCeil(look.width * unit.width() - 0.01), qCeil(look.height * unit.height() - 0.01));
-    drawRendering(painter, localBounds().topLeft(), display.pictures().rendered(look, pixels), unit);
+    drawRendering(painter, localBounds().topLeft(), display.pictures().rendered(look, pixelsFor(unit)), unit);
+}
+
+QSize Image::pixelsFor(QSizeF unit) const
+{
+    return {qCeil(look.width * unit.width() - 0.01), qCeil(look.height * unit.height() - 0.01)};
 }
 
 } // namespace vellinor

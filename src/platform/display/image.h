@@ -32,10 +32,14 @@ public:
     void setName(const QString& name);
     void setTint(const QColor& tint);
 
+    void renderAhead() const override;
+
 protected:
     void paint(QPainter& painter) const override;
 
 private:
+    QSize pixelsFor(QSizeF unit) const;
+
     Options look;
 };
 

@@ -159,24 +159,46 @@ void Text::layOut()
     renderedLines.assign(layout->lineCount(), {});
 }
 
+void Text::renderAhead() const
+{
+    const QRectF screen = screenArea();
+    const double pixels = display.pixelsPerUnit().width() * display.pixelRatio();
+    keepRenderingsAt(pixels);
+    for (int index = 0; index < layout->lineCount(); ++index)
+        renderLine(layout->lineAt(index), screen, pixels);
+}
+
 void Text::paint(QPainter& painter) const
 {
     const QSizeF unit = display.pixelsPerUnit() * painter.device()->devicePixelRatio();
     const QRectF screen = painter.worldTransform().inverted().mapRect(QRectF(QPointF(), display.pixelSize()));
-    const double zoom = look.size / layoutSize;
-
+    keepRenderingsAt(unit.width());
     for (int index = 0; index < layout->lineCount(); ++index) {
-        const QTextLine line = layout->lineAt(index);
-        const QRectF ink = inkOf(line);
-        const QRectF area(localBounds().topLeft() + QPointF(ink.x(), ink.y() * k) * zoom,
-                          QSizeF(ink.width(), ink.height() * k) * zoom);
-        QImage& rendering = renderedLines[index];
-        if (!area.intersects(screen))
-            rendering = {};
-        else if (rendering.isNull())
-            rendering = rendered(line, zoom * unit.width(), look.color);
+        const auto& [area, rendering] = renderLine(layout->lineAt(index), screen, unit.width());
         drawRendering(painter, area.topLeft(), rendering, unit);
     }
+}
+
+void Text::keepRenderingsAt(double pixels) const
+{
+    if (pixels != std::exchange(renderedPixels, pixels))
+        std::ranges::fill(renderedLines, QImage());
+}
+
+// Only the lines on the screen keep their rendering.
+std::pair<QRectF, const QImage&> Text::renderLine(const QTextLine& line, const QRectF& screen,
+                                                  double pixels) const
+{
+    const double zoom = look.size / layoutSize;
+    const QRectF ink = inkOf(line);
+    const QRectF area(localBounds().topLeft() + QPointF(ink.x(), ink.y() * k) * zoom,
+                      QSizeF(ink.width(), ink.height() * k) * zoom);
+    QImage& rendering = renderedLines[line.lineNumber()];
+    if (!area.intersects(screen))
+        rendering = {};
+    else if (rendering.isNull())
+        rendering = rendered(line, zoom * pixels, look.color);
+    return {area, rendering};
 }
 
 } // namespace vellinor

@@ -11,6 +11,7 @@
 class QFont;
 class QImage;
 class QTextLayout;
+class QTextLine;
 
 namespace vellinor {
 
@@ -57,15 +58,23 @@ public:
     // The width that an unwrapped text would have, trailing blanks included.
     static double measure(const QString& text, double size, Font font = Font::regular);
 
+    void renderAhead() const override;
+
 protected:
     void paint(QPainter& painter) const override;
 
 private:
     void layOut();
 
+    // `pixels` are those of a rendering to a unit across, and `screen` is in the text's own coordinates.
+    void keepRenderingsAt(double pixels) const;
+    std::pair<QRectF, const QImage&> renderLine(const QTextLine& line, const QRectF& screen,
+                                                double pixels) const;
+
     Options look;
     std::unique_ptr<QTextLayout> layout;
     mutable std::vector<QImage> renderedLines; // only those on the screen
+    mutable double renderedPixels = 0;
 };
 
 } // namespace vellinor
