@@ -18,6 +18,7 @@ void QuizScreen::build()
     watchSaves(app, *this, [this](bool isSaved) { settle(isSaved); });
     header = &emplace<QuizHeader>(app, *quiz);
     addQuestionArea();
+    neighbours.emplace(app, *quiz, *questionArea);
     strip = &emplace<ToolStrip>(app, *quiz, *questionArea);
     bottomBar = &emplace<BottomBar>(app, *quiz,
                                     BottomBar::Actions{.turnPage = [this](int step) { turnPage(step); },
@@ -72,13 +73,26 @@ void QuizScreen::showQuestion(int step)
 
 void QuizScreen::drawQuestion(int from)
 {
-    page.remove();
+    if (page)
+        neighbours->putAway(*page);
     header->showPosition();
     strip->showMarks();
-    page = questionArea->content().emplace<QuestionPage>(app, *quiz);
+    page = neighbours->takePageUp();
+    page->reportDataFaults();
     bottomBar->refreshNavButtons();
     const bool toTop = scrollsToTop(app.run.quizArray, from, quiz->run.position());
     questionArea->scrollTo(toTop ? 0 : questionArea->offset(), 200ms);
+    prepareNeighbours(250ms);
+}
+
+// A piece at a time, once the question area has come to rest, so that no frame waits long for them.
+void QuizScreen::prepareNeighbours(milliseconds wait)
+{
+    view().cancel(preparing);
+    preparing = view().after(wait, [this] {
+        if (neighbours->workOnce())
+            prepareNeighbours(50ms);
+    });
 }
 
 void QuizScreen::turnPage(int step)

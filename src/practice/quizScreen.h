@@ -2,7 +2,7 @@
 #pragma once
 
 #include "practice/quiz/bottomBar.h"
-#include "practice/quiz/questionPage.h"
+#include "practice/quiz/pageShelf.h"
 #include "practice/quiz/quizHeader.h"
 #include "practice/quiz/toolStrip.h"
 
@@ -20,6 +20,7 @@ private:
 
     void showQuestion(int step);
     void drawQuestion(int from);
+    void prepareNeighbours(milliseconds wait);
     void turnPage(int step);
     void judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
@@ -36,6 +37,8 @@ private:
     QuizHeader* header = nullptr;
     ScrollView* questionArea = nullptr;
     Handle<QuestionPage> page;
+    std::optional<PageShelf> neighbours;
+    TimerId preparing = TimerId::none;
     ToolStrip* strip = nullptr;
     BottomBar* bottomBar = nullptr;
     milliseconds beganTime = 0ms;

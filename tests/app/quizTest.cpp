@@ -284,6 +284,58 @@ TEST_F(QuizTest, TheTextSizeIsStoredAndHasItsLimits)
     EXPECT_DOUBLE_EQ(app.text("第1題").size(), 0.95 * 7.7);
 }
 
+// The same question twice in a row, so that its second page is built while its marks change on the first.
+TEST_F(QuizTest, APageBuiltAheadShowsWhatChangedWhileItWaited)
+{
+    QuestionRecord again = numbered(1);
+    again.Q = "第1題又來了";
+    const std::function<void(QuizTest&)> changes[] = {
+        [](QuizTest& test) { test.tapStrip(300); },
+        [](QuizTest& test) {
+            test.tapStrip(268);
+            test.app.advance(100ms);
+            test.app.commit("記住");
+            test.app.tap("儲存");
+            test.app.tapAt({centreX, 400});
+        },
+        [](QuizTest& test) { test.app.tapImage("images/fontSize2.png"); },
+    };
+    for (const auto& change : changes) {
+        app.documents.write("pastExam.json", "{}");
+        app.documents.write("notebook.json", "{}");
+        app.documents.write("quizLabelSize", "16.5");
+        openRun({numbered(1), again});
+        app.advance(1s);
+        change(*this);
+        const bool hasHeart = showsHeart();
+        const bool hasNote = app.showsImage("lib/notebook/note000w.png");
+
+        app.tap("下一題");
+        EXPECT_TRUE(app.shows("2/2"));
+        EXPECT_EQ(showsHeart(), hasHeart);
+        EXPECT_EQ(app.showsImage("lib/notebook/note000w.png"), hasNote);
+        EXPECT_DOUBLE_EQ(app.text("第1題又來了").size(),
+                         0.95 * app.documents.text("quizLabelSize").toDouble());
+    }
+}
+
+// Each display of an English question settles its text again, which shortens a long blank once more.
+TEST_F(QuizTest, APageBuiltAheadIsDrawnAgainWhenItsTextHasChanged)
+{
+    QuestionRecord english = numbered(1);
+    english.Q = "The " + QString(40, '_') + " is red";
+    english.EN = true;
+    openRun({english, numbered(2)});
+    EXPECT_TRUE(app.shows(QString(3 * 5, '_')));
+
+    for (const char* button : {"下一題", "上一題"}) {
+        app.advance(1s);
+        app.tap(button);
+    }
+    EXPECT_TRUE(app.shows(QString(5, '_')));
+    EXPECT_FALSE(app.shows(QString(3 * 5, '_')));
+}
+
 TEST_F(QuizTest, TheBackButtonAsksOnceTheRunIsUnderWay)
 {
     openRun(numberedSet(2));

@@ -56,21 +56,29 @@ bool QuizRun::isAtOutset() const
     return isFirst() && around.state.rightNum == 0 && around.state.wrongNum == 0;
 }
 
-bool QuizRun::isEnglish() const
+bool QuizRun::isEnglish(int at) const
 {
-    return question().EN || isEnglishSubject(around.selection.select1);
+    return question(at).EN || isEnglishSubject(around.selection.select1);
 }
 
-OptionMark QuizRun::markOf(int option) const
+OptionMark QuizRun::markOf(int at, int option) const
 {
-    const auto* chosen = reply() ? std::get_if<ChosenOptions>(&*reply()) : nullptr;
-    return chosen ? markOfOption(question(), *chosen, option) : OptionMark::none;
+    const auto* chosen = reply(at) ? std::get_if<ChosenOptions>(&*reply(at)) : nullptr;
+    return chosen ? markOfOption(question(at), *chosen, option) : OptionMark::none;
 }
 
-std::optional<RecallGrade> QuizRun::recallGrade() const
+std::optional<RecallGrade> QuizRun::recallGrade(int at) const
 {
-    const auto* grade = reply() ? std::get_if<RecallGrade>(&*reply()) : nullptr;
+    const auto* grade = reply(at) ? std::get_if<RecallGrade>(&*reply(at)) : nullptr;
     return grade ? std::optional(*grade) : std::nullopt;
+}
+
+PageBasis QuizRun::pageBasis(int at) const
+{
+    return {.question = question(at),
+            .optionOrder = optionOrder(at),
+            .reply = reply(at),
+            .hasOpenedExplanation = openedExplanations.contains(at)};
 }
 
 void QuizRun::moveBy(int step)
@@ -78,7 +86,7 @@ void QuizRun::moveBy(int step)
     sheet.quizPosition = std::clamp(position() + step, 1, count());
     around.state.nowNum222 = position();
     settleQuestionText(question(), isEnglish());
-    holdState();
+    holdState(SnapshotScope::place);
 }
 
 bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
@@ -121,21 +129,22 @@ bool QuizRun::movesOnAfter(bool isRight) const
     return isOn(option::autoNextQuestion.key) && (isRight || isOn("autoNextQuestionType"));
 }
 
-OptionalText QuizRun::openExplanation()
+OptionalText QuizRun::openExplanation(int at)
 {
-    openedExplanations.insert(position());
-    OptionalText& text = question().Link;
+    openedExplanations.insert(at);
+    OptionalText& text = question(at).Link;
     if (!text)
         return std::nullopt;
     text->remove("noLogo");
-    const bool rewrites = shufflesOptions(around.settings) || optionOrder() != paperOrder(question());
-    return rewrites ? explanationForOrder(*text, optionOrder()) : text;
+    const bool rewrites = shufflesOptions(around.settings) || optionOrder(at) != paperOrder(question(at));
+    return rewrites ? explanationForOrder(*text, optionOrder(at)) : text;
 }
 
-bool QuizRun::explanationOpensByItself(bool forAuthors) const
+bool QuizRun::explanationOpensByItself(int at, bool forAuthors) const
 {
-    return (forAuthors || openedExplanations.contains(position())) && hasText(question().R) &&
-           question().Link && !isWebExplanation(question());
+    const QuestionRecord& shown = question(at);
+    return (forAuthors || openedExplanations.contains(at)) && hasText(shown.R) && shown.Link &&
+           !isWebExplanation(shown);
 }
 
 bool QuizRun::isOn(const QString& setting) const
@@ -168,9 +177,10 @@ void QuizRun::changeStars(bool isRight)
 }
 
 // Until the set itself is on disk, progress saved alone would be paired with the set of an earlier run.
-void QuizRun::holdState()
+void QuizRun::holdState(SnapshotScope changed)
 {
-    holdSnapshot(around.tables, around.selection, around.state, sheet, unsaved);
+    const SnapshotScope scope = unsaved == SnapshotScope::wholeRun ? unsaved : changed;
+    holdSnapshot(around.tables, around.selection, around.state, sheet, scope);
 }
 
 QuizRun::Stored QuizRun::current() const

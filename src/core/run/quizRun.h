@@ -17,6 +17,16 @@ struct RunSurroundings {
     RunState& state;
 };
 
+// What a question's page is drawn from. A page built ahead of its time fits while this stays the same.
+struct PageBasis {
+    QuestionRecord question;
+    OptionOrder optionOrder;
+    QuestionReply reply;
+    bool hasOpenedExplanation = false;
+
+    bool operator==(const PageBasis&) const = default;
+};
+
 class QuizRun {
 public:
     // Continues the snapshot or starts the set afresh at that position, as `continueQuizMode` says.
@@ -31,13 +41,23 @@ public:
     // Nothing has been judged and the first question is up.
     bool isAtOutset() const;
 
-    // These concern the question that is up.
-    QuestionRecord& question() const { return around.state.quizArray.at(position() - 1); }
-    const OptionOrder& optionOrder() const { return sheet.optionSequence.at(position() - 1); }
-    bool isEnglish() const;
-    bool isAnswered() const { return reply().has_value(); }
-    OptionMark markOf(int option) const;
-    std::optional<RecallGrade> recallGrade() const;
+    // These concern the question at a position, by default the one that is up. A page can so be drawn
+    // for a question before that question is up.
+    QuestionRecord& question(int at) const { return around.state.quizArray.at(at - 1); }
+    QuestionRecord& question() const { return question(position()); }
+    const OptionOrder& optionOrder(int at) const { return sheet.optionSequence.at(at - 1); }
+    const OptionOrder& optionOrder() const { return optionOrder(position()); }
+    bool isEnglish(int at) const;
+    bool isEnglish() const { return isEnglish(position()); }
+    bool isAnswered(int at) const { return reply(at).has_value(); }
+    bool isAnswered() const { return isAnswered(position()); }
+    OptionMark markOf(int at, int option) const;
+    OptionMark markOf(int option) const { return markOf(position(), option); }
+    std::optional<RecallGrade> recallGrade(int at) const;
+    std::optional<RecallGrade> recallGrade() const { return recallGrade(position()); }
+
+    // All that the page of the question at that position is drawn from, beside the text size.
+    PageBasis pageBasis(int at) const;
 
     // Puts up the question that far away, or the first or the last. A step of 0 puts up the same again.
     void moveBy(int step);
@@ -54,20 +74,22 @@ public:
     bool movesOnAfter(bool isRight) const;
 
     // Returns the text to show, if the question has one.
-    OptionalText openExplanation();
+    OptionalText openExplanation(int at);
+    OptionalText openExplanation() { return openExplanation(position()); }
 
     // Once opened it stays open for the visit. The authors never have to ask for it.
-    bool explanationOpensByItself(bool forAuthors) const;
+    bool explanationOpensByItself(int at, bool forAuthors) const;
 
 private:
     QuizRun(const RunSurroundings& around, AnswerSheet sheet);
 
-    const QuestionReply& reply() const { return sheet.repliedOptions.at(position() - 1); }
+    const QuestionReply& reply(int at) const { return sheet.repliedOptions.at(at - 1); }
+    const QuestionReply& reply() const { return reply(position()); }
     bool isOn(const QString& setting) const;
     void countWrongAnswer(const ChosenOptions& chosen);
     void countForLife(bool isRight);
     void changeStars(bool isRight);
-    void holdState();
+    void holdState(SnapshotScope changed = SnapshotScope::progress);
 
     // What a failed store returns to.
     struct Stored {

@@ -145,9 +145,11 @@ bool isRunOffered(const TableStore& tables, const Selection& selection)
 void holdSnapshot(TableStore& tables, const Selection& selection, const RunState& run,
                   const AnswerSheet& sheet, SnapshotScope scope)
 {
-    std::vector<TableFile> files = {{repliesFile, repliesJson(sheet, run.quizArray)},
-                                    {summaryFile, summaryJson(selection, run, sheet)},
-                                    {wrongFile, toJson(run.wrongQuizArray)}};
+    std::vector<TableFile> files = {{summaryFile, summaryJson(selection, run, sheet)}};
+    if (scope != SnapshotScope::place) {
+        files.push_back({repliesFile, repliesJson(sheet, run.quizArray)});
+        files.push_back({wrongFile, toJson(run.wrongQuizArray)});
+    }
     if (scope == SnapshotScope::wholeRun) {
         files.push_back({setFile, toJson(run.quizArray)});
         files.push_back({ordersFile, ordersJson(sheet)});

@@ -19,8 +19,8 @@ struct AnswerSheet {
 // Whether the paper list of the selected subject offers to continue.
 bool isRunOffered(const TableStore& tables, const Selection& selection);
 
-// The set and its option orders stay as they are while a run goes on.
-enum class SnapshotScope { wholeRun, progress };
+// The set and its option orders stay as they are while a run goes on, and a move changes only the place.
+enum class SnapshotScope { wholeRun, progress, place };
 
 // Held by the tables until their next saveHeld(), which saves the files in one step.
 void holdSnapshot(TableStore& tables, const Selection& selection, const RunState& run,

@@ -2,11 +2,11 @@
 
 namespace vellinor {
 
-ExplanationPanel::ExplanationPanel(Group& parent, App& app, QuizVisit& quiz, double top)
-    : QuizColumn(parent, app, quiz, top)
+ExplanationPanel::ExplanationPanel(Group& parent, App& app, QuizVisit& quiz, int position, double top)
+    : QuizColumn(parent, app, quiz, position, top)
 {
     placeFigure(quiz.figures.inExplanation(question().N), FigureAlign::left);
-    if (const OptionalText text = run.openExplanation()) {
+    if (const OptionalText text = run.openExplanation(position)) {
         const double size = 0.8 * quiz.textSize;
         addParagraph({.text = *text, .wrapWidth = 300, .size = size, .alpha = 0.9});
         if (app.isDesktop() && hasText(question().From))

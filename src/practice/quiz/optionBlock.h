@@ -8,11 +8,12 @@
 
 namespace vellinor {
 
-class OptionBlock : public QuizView {
+class OptionBlock : public PageView {
 public:
     using SelectionHandler = std::function<void(const ChosenOptions&)>;
 
-    OptionBlock(Group& parent, App& app, QuizVisit& quiz, double top, SelectionHandler onSelection);
+    OptionBlock(Group& parent, App& app, QuizVisit& quiz, int position, double top,
+                SelectionHandler onSelection);
 
     // The height of its bottom line.
     double end() const { return bottomLine; }

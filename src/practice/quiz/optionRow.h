@@ -6,7 +6,7 @@
 
 namespace vellinor {
 
-class OptionRow : public QuizView {
+class OptionRow : public PageView {
 public:
     struct Options {
         int option = 0; // its index in the record
@@ -15,7 +15,7 @@ public:
         Action onTap;
     };
 
-    OptionRow(Group& parent, App& app, QuizVisit& quiz, const Options& options);
+    OptionRow(Group& parent, App& app, QuizVisit& quiz, int position, const Options& options);
 
     double end() const { return y() + rowHeight; }
 

@@ -4,10 +4,11 @@
 
 namespace vellinor {
 
-QuestionBody::QuestionBody(Group& parent, App& app, QuizVisit& quiz) : QuizColumn(parent, app, quiz, 0)
+QuestionBody::QuestionBody(Group& parent, App& app, QuizVisit& quiz, int position)
+    : QuizColumn(parent, app, quiz, position, 0)
 {
     const auto figure = quiz.figures.afterText(question().N);
-    if (run.isEnglish())
+    if (run.isEnglish(position))
         layOutEnglish();
     else
         layOutChinese(figure.has_value());
@@ -40,8 +41,7 @@ void QuestionBody::layOutEnglish()
 
     const auto figure = quiz.figures.beforeText(question().N);
     placeFigure(figure);
-    if (app.isDesktop() && figure && figure->isShared && caseText == QString())
-        app.platform.dialogs.showAlert({.title = "Error!", .message = "QQ應為空格", .buttons = {"OK"}});
+    hasMisplacedFigure = app.isDesktop() && figure && figure->isShared && caseText == QString();
 
     cursor = showBtnWords2(englishQuestionText(question()), 10, cursor + 25 * k, 308) + 18 * k;
 }

@@ -7,12 +7,17 @@ namespace vellinor {
 
 class QuestionBody : public QuizColumn {
 public:
-    QuestionBody(Group& parent, App& app, QuizVisit& quiz);
+    QuestionBody(Group& parent, App& app, QuizVisit& quiz, int position);
+
+    // On the desktop: the shared figure of an English question stands where its case text should be blanks.
+    bool misplacesSharedFigure() const { return hasMisplacedFigure; }
 
 private:
     void layOutChinese(bool figureFollows);
     void layOutEnglish();
     Text& addParagraph(const QString& text);
+
+    bool hasMisplacedFigure = false;
 };
 
 } // namespace vellinor

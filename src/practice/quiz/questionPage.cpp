@@ -5,20 +5,28 @@
 
 namespace vellinor {
 
-QuestionPage::QuestionPage(Group& parent, App& app, QuizVisit& quiz) : QuizView(parent, app, quiz)
+QuestionPage::QuestionPage(Group& parent, App& app, QuizVisit& quiz, int position)
+    : PageView(parent, app, quiz, position)
 {
-    const double bodyEnd = std::max(emplace<QuestionBody>(app, quiz).end(), 65.0);
-    options = &emplace<OptionBlock>(app, quiz, bodyEnd + 8 * k,
+    const auto& body = emplace<QuestionBody>(app, quiz, position);
+    misplacesSharedFigure = body.misplacesSharedFigure();
+    options = &emplace<OptionBlock>(app, quiz, position, std::max(body.end(), 65.0) + 8 * k,
                                     [this](const ChosenOptions& chosen) { select(chosen); });
-    buttons = &emplace<SmallButtonRow>(app, quiz, options->end() + 7 * k);
+    buttons = &emplace<SmallButtonRow>(app, quiz, position, options->end() + 7 * k);
     options->showAnswer();
 
     if (hasText(question().RR))
         add<Spacer>({.y = buttons->y() + 220 + 20 * k});
-    if (hasText(question().RR) && run.isAnswered())
+    if (hasText(question().RR) && run.isAnswered(position))
         showRecallAnswer();
     else
         updateOffers();
+}
+
+void QuestionPage::reportDataFaults() const
+{
+    if (misplacesSharedFigure)
+        app.platform.dialogs.showAlert({.title = "Error!", .message = "QQ應為空格", .buttons = {"OK"}});
 }
 
 void QuestionPage::showReply()
@@ -37,7 +45,7 @@ void QuestionPage::select(const ChosenOptions& chosen)
 
 void QuestionPage::showRecallAnswer()
 {
-    recall = emplace<RecallPanel>(app, quiz, buttons->y() + smallButtonSize.height() / 2);
+    recall = emplace<RecallPanel>(app, quiz, position, buttons->y() + smallButtonSize.height() / 2);
     if (explanation)
         openExplanation();
     updateOffers();
@@ -46,7 +54,7 @@ void QuestionPage::showRecallAnswer()
 bool QuestionPage::offersExplanation() const
 {
     const bool hasNothingToGiveAway = !hasText(question().R) && !hasText(question().RR);
-    const bool isDue = run.isAnswered() || recall || hasNothingToGiveAway;
+    const bool isDue = run.isAnswered(position) || recall || hasNothingToGiveAway;
     return isDue && !explanation && quiz.figures.hasExplanation(question());
 }
 
@@ -54,12 +62,13 @@ bool QuestionPage::offersExplanation() const
 void QuestionPage::openExplanation()
 {
     explanation.remove();
-    explanation = emplace<ExplanationPanel>(app, quiz, recall ? recall->end() : buttons->y() + 30 * k);
+    explanation =
+        emplace<ExplanationPanel>(app, quiz, position, recall ? recall->end() : buttons->y() + 30 * k);
 }
 
 void QuestionPage::updateOffers()
 {
-    if (offersExplanation() && run.explanationOpensByItself(app.isDesktop()))
+    if (offersExplanation() && run.explanationOpensByItself(position, app.isDesktop()))
         openExplanation();
     buttons->showInMiddle(middleButtons());
 }

@@ -8,9 +8,14 @@
 
 namespace vellinor {
 
-class QuestionPage : public QuizView {
+class QuestionPage : public PageView {
 public:
-    QuestionPage(Group& parent, App& app, QuizVisit& quiz);
+    QuestionPage(Group& parent, App& app, QuizVisit& quiz, int position);
+
+    int shownPosition() const { return position; }
+
+    // Tells the authors of what is wrong in the question's data. Once the page is up.
+    void reportDataFaults() const;
 
     // The question has just been answered or graded.
     void showReply();
@@ -26,6 +31,7 @@ private:
     SmallButton enterMutipleAnswerBtn() const;
     void addExplanationButton(std::vector<SmallButton>& offers);
 
+    bool misplacesSharedFigure = false;
     OptionBlock* options = nullptr;
     SmallButtonRow* buttons = nullptr;
     Handle<RecallPanel> recall;

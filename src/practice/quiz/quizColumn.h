@@ -5,10 +5,10 @@
 
 namespace vellinor {
 
-class QuizColumn : public QuizView {
+class QuizColumn : public PageView {
 public:
-    QuizColumn(Group& parent, App& app, QuizVisit& quiz, double top)
-        : QuizView(parent, app, quiz), cursor(top)
+    QuizColumn(Group& parent, App& app, QuizVisit& quiz, int position, double top)
+        : PageView(parent, app, quiz, position), cursor(top)
     {}
 
     // Where whatever follows begins.

@@ -34,4 +34,17 @@ protected:
     QuizRun& run;
 };
 
+// A part of the page of the question at one position, which it draws whether that question is up or not.
+class PageView : public QuizView {
+public:
+    PageView(Group& parent, App& app, QuizVisit& quiz, int position)
+        : QuizView(parent, app, quiz), position(position)
+    {}
+
+protected:
+    const QuestionRecord& question() const { return run.question(position); }
+
+    const int position;
+};
+
 } // namespace vellinor

@@ -22,8 +22,8 @@ Button& addSmallButton(const App& app, Group& group, const SmallButton& button)
                               .onRelease = button.onRelease});
 }
 
-SmallButtonRow::SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, double top)
-    : QuizView(parent, app, quiz), middle(&add<Group>())
+SmallButtonRow::SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, int position, double top)
+    : PageView(parent, app, quiz, position), middle(&add<Group>())
 {
     setY(top + smallButtonSize.height() / 2);
     add<Spacer>({.y = 144 + 6.5 * k});
@@ -64,7 +64,8 @@ void SmallButtonRow::addAuthorsButtons()
 {
     const auto search = [this] { searchWholeQuestion(app, question()); };
     const auto edit = [this] {
-        quiz.screen.emplace<ExplanationEditor>(app, run.question(), std::bind_front(quiz.showQuestion, 0));
+        quiz.screen.emplace<ExplanationEditor>(app, run.question(position),
+                                               std::bind_front(quiz.showQuestion, 0));
     };
     addSmallButton(app, *this, {.pressedAlpha = 0.15, .alpha = 1, .onRelease = search});
     addSmallButton(app, *this,

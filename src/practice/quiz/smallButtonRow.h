@@ -20,10 +20,10 @@ struct SmallButton {
 
 Button& addSmallButton(const App& app, Group& group, const SmallButton& button);
 
-class SmallButtonRow : public QuizView {
+class SmallButtonRow : public PageView {
 public:
     // Its own y is the centre line of its buttons.
-    SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, double top);
+    SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, int position, double top);
 
     // These take the place of whatever stood in the middle, side by side.
     void showInMiddle(std::vector<SmallButton> buttons);
