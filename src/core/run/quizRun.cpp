@@ -46,7 +46,8 @@ std::optional<QuizRun> QuizRun::open(const RunSurroundings& around, Random& rand
 }
 
 QuizRun::QuizRun(const RunSurroundings& around, AnswerSheet sheet)
-    : around(around), sheet(std::move(sheet)), stored(current())
+    : around(around), optionsShuffle(shufflesOptions(around.settings)), sheet(std::move(sheet)),
+      stored(current())
 {
     holdState();
 }
@@ -136,7 +137,7 @@ OptionalText QuizRun::openExplanation(int at)
     if (!text)
         return std::nullopt;
     text->remove("noLogo");
-    const bool rewrites = shufflesOptions(around.settings) || optionOrder(at) != paperOrder(question(at));
+    const bool rewrites = optionsShuffle || optionOrder(at) != paperOrder(question(at));
     return rewrites ? explanationForOrder(*text, optionOrder(at)) : text;
 }
 

@@ -103,6 +103,7 @@ private:
     void takeBack();
 
     RunSurroundings around;
+    bool optionsShuffle; // read once, so that drawing a page ahead of its time reads no setting
     AnswerSheet sheet;
     SnapshotScope unsaved = SnapshotScope::wholeRun;
     std::set<int> openedExplanations;
