@@ -48,11 +48,10 @@ constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
 
-// At most 4 digests of backup ids at once, of 19 MiB each. Each address waits in a line of its own, and
-// the lines are served in turn, so that a flood from some addresses delays the others by a turn each. A
-// flood past 4 waiting from one address is answered 503 rather than queued.
-constexpr int digestWorkerCount = 4;
-constexpr size_t mostWaitingDigestsPerAddress = 4;
+// At most 8 digests of backup ids at once, of 19 MiB each. Each address waits in a line of its own, and
+// the lines are served in turn, so that a flood from some addresses delays the others by a turn each.
+constexpr int digestWorkerCount = 8;
+constexpr size_t mostWaitingDigestsPerAddress = servedPerAddress;
 
 // A reply is sent in pieces of this size, read from the database as the client takes them. Each piece is
 // found anew from the start of the file, so they are not small.

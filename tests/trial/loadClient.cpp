@@ -24,6 +24,10 @@ Answer parse(const std::string& reply)
         answer.status = std::atoi(reply.c_str() + 9);
         answer.body = reply.substr(end + 4);
     }
+    // A reply cut short, as a kill cuts it, is no reply.
+    const size_t length = reply.find("\r\nContent-Length: ");
+    if (length < end && std::strtoull(reply.c_str() + length + 18, nullptr, 10) != answer.body.size())
+        return {};
     return answer;
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
 
 using namespace vellinor::trial;
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each row as soon as its trial ends
     const QStringList arguments = QCoreApplication::arguments();
     const std::pair<QString, void (*)(const QString&)> trials[] = {
         {"mixed", mixedLoadWithKills}, {"slow-headers", slowHeaders},

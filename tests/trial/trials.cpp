@@ -31,12 +31,13 @@ constexpr int honestClients = 64;
 constexpr int slowClients = 500;
 constexpr auto slowClientInterval = 4s;
 
-// Sleeps, or less when a stop is asked for.
+// Sleeps, or less when a stop is asked for; false once it is.
 bool pause(const std::stop_token& stop, std::chrono::milliseconds time)
 {
     std::mutex mutex;
     std::unique_lock lock(mutex);
-    return !std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
+    std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
+    return !stop.stop_requested();
 }
 
 std::string backupId(std::mt19937& random)
@@ -641,11 +642,13 @@ void budgetHolder(const QString& scratch)
     }
     std::this_thread::sleep_for(3s);
     HonestLoad load(service.port(), "1.json");
+    const std::string uploader =
+        loopbackAddress(4000); // as the honest load takes all that 127.0.0.1 is served
     int stored = 0;
     int tried = 0;
     for (const auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;
          ++tried) {
-        const Answer answer = upload(honest, service.port(), bankUploadPath,
+        const Answer answer = upload(uploader, service.port(), bankUploadPath,
                                      "honest" + std::to_string(tried) + ".json", bankOfSize(4000, tried));
         stored += answer.status == 200 ? 1 : 0;
         std::this_thread::sleep_for(200ms);
