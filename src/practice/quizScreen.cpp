@@ -127,9 +127,15 @@ void QuizScreen::showReply(bool isRight)
 void QuizScreen::settle(bool isSaved)
 {
     const int from = quiz->run.position();
+    const PageBasis shown = quiz->run.pageBasis(from);
     quiz->run.settle(isSaved);
-    if (!isSaved)
+    if (isSaved)
+        return;
+    // A page that the take-back left as it was keeps what the user is doing on it, such as a choice.
+    if (quiz->run.position() != from || quiz->run.pageBasis(from) != shown)
         drawQuestion(from);
+    else
+        strip->showMarks();
 }
 
 void QuizScreen::watchForSwipe(const Touch& touch)

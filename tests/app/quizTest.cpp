@@ -175,6 +175,23 @@ TEST_F(QuizTest, SeveralChoicesWaitForTheSubmitButtonAndGoWithTheirQuestion)
     EXPECT_EQ(app.documents.text("repliedOptions.json"), "[[2,3],null]");
 }
 
+TEST_F(QuizTest, AHeartThatCannotBeSavedLeavesAChoiceThatWaitsForTheSubmitButton)
+{
+    Questions set = numberedSet(1);
+    set[0].R = "BD";
+    openRun(set);
+    app.tap("乙");
+    app.documents.makeUnreadable("pastExam.json");
+    tapStrip(300);
+    EXPECT_EQ(app.alert(), "提示|儲存失敗，請稍後再試。|OK");
+    app.tap("OK");
+    EXPECT_FALSE(showsHeart());
+    EXPECT_TRUE(app.shows("送出"));
+    app.tap("丁");
+    app.tap("送出");
+    EXPECT_THAT(checked(), ElementsAre("乙", "丁"));
+}
+
 TEST_F(QuizTest, TheNextQuestionFollowsARightAnswerByItself)
 {
     app.documents.write("autoNextQuestion", "1");

@@ -247,6 +247,21 @@ TEST_F(QuizRunTest, ASetThatCannotBeSavedIsNeverPairedWithAnotherRunsProgress)
     EXPECT_EQ(resume().value().question().N, "q_2");
 }
 
+TEST_F(QuizRunTest, AnotherEventsSavedStepLeavesAnUnsavedSetToBeSaved)
+{
+    QuizRun old = start(mixedSet());
+    ASSERT_TRUE(store(old));
+    documents.makeUnreadable("continueQuizArray.json.staged");
+    QuizRun run = start({asked("q_1", "A"), asked("q_2", "A")});
+    QDir(documents.path("continueQuizArray.json.staged")).removeRecursively();
+
+    tables.hold({{"notebook.json", json(R"({"q_1":"x"})")}});
+    EXPECT_TRUE(store(run));
+    run.moveBy(1);
+    ASSERT_TRUE(store(run));
+    EXPECT_EQ(documents.table("continueQuizArray.json"), toJson(state.quizArray));
+}
+
 TEST_F(QuizRunTest, WhatIsImpossibleInASnapshotIsMended)
 {
     start(mixedSet());

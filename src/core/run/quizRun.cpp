@@ -119,6 +119,9 @@ void QuizRun::gradeRecall(RecallGrade grade)
 
 void QuizRun::settle(bool isSaved)
 {
+    // A step that carried none of the run's files says nothing of it: its set may still be unsaved.
+    if (!std::exchange(isHeld, false))
+        return;
     if (!isSaved)
         return takeBack();
     unsaved = SnapshotScope::progress;
@@ -181,6 +184,7 @@ void QuizRun::changeStars(bool isRight)
 void QuizRun::holdState(SnapshotScope changed)
 {
     const SnapshotScope scope = unsaved == SnapshotScope::wholeRun ? unsaved : changed;
+    isHeld = true;
     holdSnapshot(around.tables, around.selection, around.state, sheet, scope);
 }
 

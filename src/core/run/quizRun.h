@@ -106,6 +106,7 @@ private:
     bool optionsShuffle; // read once, so that drawing a page ahead of its time reads no setting
     AnswerSheet sheet;
     SnapshotScope unsaved = SnapshotScope::wholeRun;
+    bool isHeld = false; // since the last step that saved or dropped what was held
     std::set<int> openedExplanations;
     Stored stored;
 };
