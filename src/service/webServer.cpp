@@ -3,16 +3,14 @@
 #include "service/correctionFeedFile.h"
 #include "service/httpStatus.h"
 #include "service/jsonCheck.h"
+#include "service/listening.h"
+#include "service/requestHead.h"
 
 #include <QDebug>
 
 #include <cstring>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <regex>
-#include <strings.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -37,8 +35,6 @@ constexpr int servedPerAddress = 64;
 constexpr unsigned heldPerAddress = 2 * servedPerAddress;
 
 constexpr unsigned longestSilenceSeconds = 5;
-constexpr size_t largestHeaders = 16 * 1024;
-constexpr unsigned mostHeaderLines = 100;
 constexpr size_t leastBodyBytesPerSecond = 8 * 1024;
 constexpr auto secondsBeforeRetry = "10";
 
@@ -60,102 +56,6 @@ constexpr size_t replyPiece = 64 * 1024;
 Reply failure(int status)
 {
     return {.status = status, .body = status == httpStatus::notFound ? "Not Found" : "Error"};
-}
-
-std::string withoutBrackets(const std::string& host)
-{
-    return host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
-}
-
-// SO_REUSEADDR only, as SO_REUSEPORT would let a second service share a port that is taken.
-int listeningSocket(const addrinfo& address)
-{
-    const int yes = 1;
-    const int socket = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (socket >= 0 && setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
-        bind(socket, address.ai_addr, address.ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0)
-        return socket;
-    if (socket >= 0)
-        close(socket);
-    return -1;
-}
-
-int listenOn(const std::string& host, int port)
-{
-    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-    addrinfo* addresses = nullptr;
-    if (getaddrinfo(withoutBrackets(host).c_str(), std::to_string(port).c_str(), &hints, &addresses) != 0)
-        return -1;
-    int socket = -1;
-    for (const addrinfo* address = addresses; address && socket < 0; address = address->ai_next)
-        socket = listeningSocket(*address);
-    freeaddrinfo(addresses);
-    return socket;
-}
-
-int portOf(int socket)
-{
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
-                                               : reinterpret_cast<sockaddr_in&>(address).sin_port);
-}
-
-// Every connection takes two descriptors, and the default limit is often lower than that.
-void allowEnoughFiles()
-{
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * connectionLimit + 64));
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
-std::string_view header(MHD_Connection* connection, const char* name)
-{
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-    return value ? value : "";
-}
-
-bool hasTooManyHeaders(MHD_Connection* connection)
-{
-    const size_t size =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)->header_size;
-    return size > largestHeaders || MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr) >
-                                        static_cast<int>(mostHeaderLines);
-}
-
-size_t declaredSizeOf(MHD_Connection* connection)
-{
-    return std::strtoull(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).data(), nullptr, 10);
-}
-
-int countOf(MHD_Connection* connection, const char* name)
-{
-    std::pair<const char*, int> sought{name, 0};
-    MHD_get_connection_values(
-        connection, MHD_HEADER_KIND,
-        [](void* sought, MHD_ValueKind, const char* key, const char*) {
-            auto& [name, count] = *static_cast<std::pair<const char*, int>*>(sought);
-            count += strcasecmp(key, name) == 0 ? 1 : 0;
-            return MHD_YES;
-        },
-        &sought);
-    return sought.second;
-}
-
-// A body is framed by one length or by chunks, never by both: a proxy in front could take the other and
-// read a second request in the body. The library reads no other coding.
-int framingFaultOf(MHD_Connection* connection)
-{
-    const int lengths = countOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    const int codings = countOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING);
-    if (lengths > 1 || codings > 1 || (lengths == 1 && codings == 1))
-        return httpStatus::badRequest;
-    if (codings == 1 &&
-        strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).data(), "chunked") != 0)
-        return httpStatus::notImplemented;
-    return 0;
 }
 
 Visit* visitOf(MHD_Connection* connection)
@@ -217,7 +117,6 @@ struct WebServer::Exchange {
     bool isDispatched = false;
 };
 
-// What the server library calls.
 // What the server library calls. No exception passes back into it: a request that throws is answered 500,
 // or closed when even that fails.
 struct WebServer::Callbacks {
@@ -318,7 +217,7 @@ WebServer::~WebServer()
 
 std::string WebServer::open()
 {
-    allowEnoughFiles();
+    allowEnoughFiles(2 * connectionLimit + 64);
     const int socket = listenOn(options.host, options.port);
     if (socket >= 0) {
         daemon = MHD_start_daemon(

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <latch>
 #include <poll.h>
 #include <random>
@@ -108,6 +109,29 @@ struct HonestLoad {
     std::vector<std::jthread> threads; // last, so that they stop first
 };
 
+struct Source {
+    std::string address;
+    int port;
+};
+
+// One slow client: it connects, sends its start, then a piece every 4 s until the service drops it, notes
+// how long that took, and comes back at once.
+void keepTrickling(const std::stop_token& stop, const Source& source, Samples& lifetimes,
+                   const std::function<bool(int socket)>& start, std::string_view trickle)
+{
+    while (!stop.stop_requested()) {
+        const auto began = std::chrono::steady_clock::now();
+        const int socket = connectFrom(source.address, source.port);
+        bool isOpen = socket >= 0 && start(socket);
+        while (isOpen && !stop.stop_requested())
+            isOpen = !isClosedWithin(socket, slowClientInterval) && sendAll(socket, trickle);
+        if (!stop.stop_requested())
+            lifetimes.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        if (socket >= 0)
+            close(socket);
+    }
+}
+
 void printHonest(const QString& what, HonestLoad& load)
 {
     stopAll(load.threads);
@@ -131,18 +155,9 @@ void slowClientsAgainstHonestOnes(const QString& scratch, const QString& what, c
     std::vector<std::jthread> slow;
     for (int client = 1; client <= slowClients; ++client) {
         slow.emplace_back([&, client](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                const auto connected = std::chrono::steady_clock::now();
-                const int connection = connectFrom(loopbackAddress(client), service.port());
-                bool isOpen = connection >= 0 && sendAll(connection, start);
-                while (isOpen && !stop.stop_requested())
-                    isOpen = !isClosedWithin(connection, slowClientInterval) && sendAll(connection, trickle);
-                if (!stop.stop_requested())
-                    lifetimes.add(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - connected).count());
-                if (connection >= 0)
-                    close(connection);
-            }
+            keepTrickling(
+                stop, {loopbackAddress(client), service.port()}, lifetimes,
+                [&](int socket) { return sendAll(socket, start); }, trickle);
         });
     }
     std::this_thread::sleep_for(2s);
@@ -625,19 +640,12 @@ void budgetHolder(const QString& scratch)
     for (int connection = 0; connection < holders; ++connection) {
         holding.emplace_back([&](const std::stop_token& stop) {
             UploadFrame frame = uploadFrame(bankUploadPath, "held.json", file.size() + more.size() + 100'000);
-            while (!stop.stop_requested()) {
-                const auto began = std::chrono::steady_clock::now();
-                const int socket = connectFrom(holder, service.port());
-                bool isOpen = socket >= 0 && sendAll(socket, frame.head) && sendAll(socket, file) &&
-                              sendAll(socket, more);
-                while (isOpen && !stop.stop_requested())
-                    isOpen = !isClosedWithin(socket, slowClientInterval) && sendAll(socket, "x");
-                if (!stop.stop_requested())
-                    lifetimes.add(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-                if (socket >= 0)
-                    close(socket);
-            }
+            keepTrickling(
+                stop, {holder, service.port()}, lifetimes,
+                [&](int socket) {
+                    return sendAll(socket, frame.head) && sendAll(socket, file) && sendAll(socket, more);
+                },
+                "x");
         });
     }
     std::this_thread::sleep_for(3s);
