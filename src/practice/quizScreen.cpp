@@ -73,6 +73,7 @@ void QuizScreen::showQuestion(int step)
 
 void QuizScreen::drawQuestion(int from)
 {
+    display.repaintInPieces();
     if (page)
         neighbours->putAway(*page);
     header->showPosition();
@@ -119,6 +120,7 @@ void QuizScreen::gradeRecall(RecallGrade grade)
 
 void QuizScreen::showReply(bool isRight)
 {
+    display.repaintInPieces();
     strip->showMarks(isRight ? StarRow::Entrance::pop : StarRow::Entrance::still);
     page->showReply();
 }

@@ -78,6 +78,44 @@ TEST_F(PlatformTest, WhatATimerADialogOrAReplyHoldsIsSavedWhenItEnds)
     }
 }
 
+// The window keeps what it showed where nothing changed, so it must repaint all that did: what moves into
+// sight and out of it, and changes far apart, whose pieces can be painted in passes of their own.
+TEST_F(PlatformTest, AfterEachFrameTheWindowShowsWhatAFullRepaintDraws)
+{
+    auto& inSight = sheet->add<Group>();
+    auto& aside = sheet->add<Group>({.alpha = 0});
+    auto& page = aside.add<Group>();
+    page.add<Rect>({.x = centreX, .y = 200, .width = 200, .height = 150, .fill = black});
+    page.add<Text>({.text = "第一頁", .x = centreX, .y = 320});
+    auto& top = inSight.add<Rect>({.x = 80, .y = 40, .width = 100, .height = 60, .fill = black});
+    auto& bottom = inSight.add<Rect>({.x = 240, .y = 440, .width = 100, .height = 60, .fill = black});
+    auto& corner = inSight.add<Text>({.text = "1/10", .x = 290, .y = 10});
+    const std::pair<const char*, Action> changes[] = {
+        {"a page moved into sight", [&] { page.moveInto(inSight); }},
+        {"a page moved out of sight", [&] { page.moveInto(aside); }},
+        {"changes far apart, repainted in pieces",
+         [&] {
+             platform().display.repaintInPieces();
+             top.setFill(rgb(1, 0, 0));
+             bottom.setFill(rgb(0, 0, 1));
+             corner.setText("2/10");
+         }},
+        {"a page moved into sight beside other changes, in pieces",
+         [&] {
+             platform().display.repaintInPieces();
+             page.moveInto(inSight);
+             top.setFill(black);
+             corner.setText("3/10");
+         }},
+    };
+    app.advance(0ms);
+    for (const auto& [what, change] : changes) {
+        change();
+        app.advance(0ms);
+        EXPECT_TRUE(app.shownPixels() == app.repaintedPixels()) << what;
+    }
+}
+
 TEST_F(PlatformTest, ATouchGoesToTheFrontmostObjectThatIsNotHidden)
 {
     auto& back = addButton(*sheet, "back", 100);

@@ -255,6 +255,25 @@ TEST_F(QuizTest, ASwipeMovesByOneQuestionAndAnswersNothing)
     EXPECT_EQ(app.scene(), "gameover");
 }
 
+// With no button pressed, nothing else in the frame reaches as far down as a taller page.
+TEST_F(QuizTest, APagePutUpByASwipeOrARightAnswerIsDrawnWhole)
+{
+    app.documents.write("autoNextQuestion", "1");
+    QuestionRecord taller = numbered(2);
+    taller.Q = QString("比第一題長得多的題目").repeated(12);
+    openRun({numbered(1), taller, numbered(3)});
+    app.advance(1s);
+    swipe(-140, yOf("乙"));
+    EXPECT_TRUE(app.shows("2/3"));
+    EXPECT_TRUE(app.shownPixels() == app.repaintedPixels()) << "after a swipe";
+
+    swipe(140, yOf("乙"));
+    app.advance(1s);
+    app.tap("甲");
+    EXPECT_TRUE(app.shows("2/3"));
+    EXPECT_TRUE(app.shownPixels() == app.repaintedPixels()) << "after a right answer";
+}
+
 TEST_F(QuizTest, ALongQuestionScrollsToItsEndAndKeepsThePlaceWithinItsCase)
 {
     openRun({longQuestion(1, "案"), longQuestion(2, "案"), longQuestion(3, "例")});

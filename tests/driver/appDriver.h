@@ -8,6 +8,8 @@
 #include "platform/widgets/textInput.h"
 #include "support/scratchDirectory.h"
 
+#include <QImage>
+
 class QWindow;
 
 namespace vellinor {
@@ -126,8 +128,13 @@ public:
     bool showsActivityIndicator() const { return context().platform.dialogs.showsActivityIndicator(); }
     bool hasKeyboard() const { return context().platform.display.isTyping(); }
 
+    // Both drawn afresh, as the screenshots are.
     QColor colorAt(QPointF point) const;
     void screenshot(const QString& path) const;
+
+    // What the window holds, kept from frame to frame, against what painting all of it afresh draws.
+    QImage shownPixels() const;
+    QImage repaintedPixels() const;
 
     // What the app has asked of the machine.
     QStringList openedUrls;

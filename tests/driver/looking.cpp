@@ -3,6 +3,8 @@
 #include "platform/display/window.h"
 #include "platform/widgets/scrollView.h"
 
+#include <QScreen>
+
 namespace vellinor {
 namespace {
 
@@ -93,6 +95,17 @@ QString AppDriver::alert() const
 QColor AppDriver::colorAt(QPointF point) const
 {
     return context().platform.display.window().grab({pixelOf(point), QSize(1, 1)}).toImage().pixelColor(0, 0);
+}
+
+QImage AppDriver::shownPixels() const
+{
+    const Window& window = context().platform.display.window();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage AppDriver::repaintedPixels() const
+{
+    return context().platform.display.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void AppDriver::screenshot(const QString& path) const

@@ -174,11 +174,35 @@ void DisplayObject::moveInto(Group& group)
 {
     if (!alive || group.isRemoved())
         return;
+    // Qt repaints neither where the object was seen nor where it is seen now.
+    const QRectF before = seenArea();
     group.members.push_back(owner->release(*this));
     owner = &group;
     item->setParentItem(&group.graphicsItem());
     item->setZValue(group.frontLevel);
+    for (const QRectF& area : {before, seenArea()}) {
+        if (!area.isEmpty())
+            item->scene()->update(area);
+    }
     display.placeNativeObjects();
+}
+
+// In the scene: where the object and all in it can paint, as far as the groups around it let them show.
+QRectF DisplayObject::seenArea() const
+{
+    if (!isShown())
+        return {};
+    const auto clips = [](const QGraphicsItem& item) {
+        return item.flags().testFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    };
+    QRectF area = item->sceneBoundingRect();
+    if (!clips(*item))
+        area |= item->mapRectToScene(item->childrenBoundingRect());
+    for (const QGraphicsItem* around = item->parentItem(); around; around = around->parentItem()) {
+        if (clips(*around))
+            area &= around->sceneBoundingRect();
+    }
+    return area;
 }
 
 DisplayObject* DisplayObject::touchTargetAt(QPointF point)

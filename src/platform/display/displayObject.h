@@ -163,6 +163,7 @@ private:
 
     QGraphicsItem& graphicsItem() const;
     void applyTransform();
+    QRectF seenArea() const;
 
     Group* owner = nullptr;
     std::shared_ptr<const void> alive;

@@ -3,7 +3,11 @@
 #include "platform/device.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace vellinor {
 namespace {
@@ -12,6 +16,83 @@ namespace {
 constexpr double wheelNotch = 48;
 
 } // namespace
+
+// Repaints the rectangle around all that changed, which is cheapest for a change of much at once, or,
+// for the next repaint that is asked to, only the pieces that changed, in passes. Clipped to one rectangle,
+// the raster engine copies and fills directly; clipped to several, it goes span by span and hands each
+// large drawing to other threads, which took nearly twice as long on the scrolling icon grid. So each large
+// piece is painted alone, and the small ones together. No pass paints outside the change, where a text
+// field or an alert may lie above the surface.
+class Surface : public QGraphicsView {
+public:
+    Surface(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+    {
+        setViewportUpdateMode(BoundingRectViewportUpdate);
+    }
+
+    void repaintInPieces() { setViewportUpdateMode(MinimalViewportUpdate); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        setViewportUpdateMode(BoundingRectViewportUpdate);
+        const QList<QRegion> passes = passesOf(event->region());
+        if (passes.size() <= 1) {
+            QGraphicsView::paintEvent(event);
+            return;
+        }
+        QPaintEngine* const engine = QPainter(viewport()).paintEngine();
+        const QPoint offset = viewport()->mapTo(window(), QPoint());
+        for (const QRegion& pass : passes) {
+            engine->setSystemClip(pass.translated(offset));
+            QPaintEvent passEvent(pass);
+            QGraphicsView::paintEvent(&passEvent);
+        }
+        engine->setSystemClip(event->region().translated(offset));
+    }
+
+private:
+    // A pass of its own costs about what painting a sixty-fourth of the surface does.
+    static constexpr int largeShare = 64;
+    static constexpr qsizetype mostPasses = 16;
+
+    QList<QRegion> passesOf(const QRegion& change) const
+    {
+        const auto area = [](const QRect& piece) { return qint64(piece.width()) * piece.height(); };
+        const qint64 large = qint64(viewport()->width()) * viewport()->height() / largeShare;
+        QList<QRect> pieces = piecesOf(change);
+        std::ranges::sort(pieces, std::greater(), area);
+        QList<QRegion> passes;
+        QRegion small;
+        for (const QRect& piece : pieces) {
+            if (area(piece) >= large && passes.size() < mostPasses)
+                passes.append(piece);
+            else
+                small += piece;
+        }
+        if (!small.isEmpty())
+            passes.append(small);
+        return passes;
+    }
+
+    // Qt cuts a change into bands across, so a rectangle beside a taller one comes in pieces, which are
+    // put together again here.
+    static QList<QRect> piecesOf(const QRegion& change)
+    {
+        QList<QRect> pieces;
+        for (const QRect& band : change) {
+            const auto above = std::ranges::find_if(pieces, [&](const QRect& piece) {
+                return piece.left() == band.left() && piece.right() == band.right() &&
+                       piece.bottom() + 1 == band.top();
+            });
+            if (above != pieces.end())
+                above->setBottom(band.bottom());
+            else
+                pieces.append(band);
+        }
+        return pieces;
+    }
+};
 
 Window::Window(QSize pixels, Input input)
     : input(std::move(input)),
@@ -27,12 +108,27 @@ Window::Window(QSize pixels, Input input)
     windowHandle()->installEventFilter(this);
 }
 
-QGraphicsView* Window::addSurface()
+QGraphicsScene& Window::appScene() const
+{
+    return *appSurface->scene();
+}
+
+QGraphicsScene& Window::systemScene() const
+{
+    return *systemSurface->scene();
+}
+
+void Window::repaintAppInPieces()
+{
+    appSurface->repaintInPieces();
+}
+
+Surface* Window::addSurface()
 {
     auto* scene = new QGraphicsScene(0, 0, contentWidth, contentHeight, this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
 
-    auto* surface = new QGraphicsView(scene, this);
+    auto* surface = new Surface(scene, this);
     surface->setFrameShape(QFrame::NoFrame);
     surface->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     surface->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,7 +136,6 @@ QGraphicsView* Window::addSurface()
     surface->setGeometry(rect());
     surface->setTransform(stretch);
     surface->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    surface->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     surface->setInteractive(false);
     surface->setFocusPolicy(Qt::NoFocus);
     surface->viewport()->setFocusPolicy(Qt::NoFocus);

@@ -8,6 +8,8 @@
 
 namespace vellinor {
 
+class Surface;
+
 class Window : public QWidget {
 public:
     struct Input {
@@ -20,10 +22,11 @@ public:
 
     Window(QSize pixels, Input input);
 
-    QGraphicsScene& appScene() const { return *appSurface->scene(); }
-    QGraphicsScene& systemScene() const { return *systemSurface->scene(); }
+    QGraphicsScene& appScene() const;
+    QGraphicsScene& systemScene() const;
     void showSystemSurface(bool shown);
 
+    void repaintAppInPieces();
     void addNativeWidget(QWidget& widget);
     QRect toPixels(const QRectF& area) const;
 
@@ -31,13 +34,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGraphicsView* addSurface();
+    Surface* addSurface();
     bool reportPointer(const QEvent& event) const;
 
     Input input;
     QTransform stretch;
-    QGraphicsView* appSurface;
-    QGraphicsView* systemSurface;
+    Surface* appSurface;
+    Surface* systemSurface;
 };
 
 } // namespace vellinor
