@@ -152,6 +152,7 @@ void runAll()
         const ScratchDirectory besideDocuments;
         const BusyDisk busy(besideDocuments.path());
         timeRuns(app, " on a busy disk");
+        timeScrolling(app, " on a busy disk");
     }
     app.close();
 

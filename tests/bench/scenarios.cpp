@@ -131,7 +131,7 @@ QPointF pointOf(AppDriver& app, const Step& step)
     return step.point.isNull() ? target : QPointF(step.point.x(), target.y());
 }
 
-void timeDrags(AppDriver& app, const QString& what)
+void timeDrags(AppDriver& app, const QString& what, const QString& condition)
 {
     Samples frames;
     app.press({centreX, 400});
@@ -140,7 +140,7 @@ void timeDrags(AppDriver& app, const QString& what)
         frames.time([&] { app.moveTo({centreX, 380 - 1.5 * frame}); });
     app.advance(200ms);
     app.release();
-    printTimes("frame while scrolling " + what, frames, frameGoal);
+    printTimes("frame while scrolling " + what + condition, frames, frameGoal);
 }
 
 } // namespace
@@ -182,19 +182,19 @@ void timeScreenChanges(AppDriver& app)
         printTimes("change of screen to " + scene, samples, screenGoal);
 }
 
-void timeScrolling(AppDriver& app)
+void timeScrolling(AppDriver& app, const QString& condition)
 {
     app.documents.write("setting_random", "1");
     app.tap(longQuestionSubject);
-    timeDrags(app, "the paper list");
+    timeDrags(app, "the paper list", condition);
     app.tap("113年第1次考古題");
-    timeDrags(app, "a long question");
+    timeDrags(app, "a long question", condition);
     leaveQuiz(app);
     app.tapImage("image/btnBack.png");
 
     app.tapImage("images/btnSetting.png");
     app.tapAt(pointOf(app, Step{.target = "星星圖示", .point = {278, 0}}));
-    timeDrags(app, "the icon grid");
+    timeDrags(app, "the icon grid", condition);
     app.pressBack();
     app.pressBack();
 }
