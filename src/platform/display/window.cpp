@@ -36,7 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         setViewportUpdateMode(BoundingRectViewportUpdate);
-        const QList<QRegion> passes = passesOf(event->region());
+        const QList<QRegion> passes =
+            event->region().rectCount() > 1 ? passesOf(event->region()) : QList<QRegion>();
         if (passes.size() <= 1) {
             QGraphicsView::paintEvent(event);
             return;
