@@ -129,14 +129,10 @@ void QuizScreen::showReply(bool isRight)
 void QuizScreen::settle(bool isSaved)
 {
     const int from = quiz->run.position();
-    const PageBasis shown = quiz->run.pageBasis(from);
-    quiz->run.settle(isSaved);
-    if (isSaved)
-        return;
     // A page that the take-back left as it was keeps what the user is doing on it, such as a choice.
-    if (quiz->run.position() != from || quiz->run.pageBasis(from) != shown)
+    if (quiz->run.settle(isSaved))
         drawQuestion(from);
-    else
+    else if (!isSaved)
         strip->showMarks();
 }
 

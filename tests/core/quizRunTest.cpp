@@ -22,9 +22,11 @@ struct QuizRunTest : StoreFixture {
     bool store(QuizRun& run)
     {
         const bool isSaved = tables.saveHeld();
-        run.settle(isSaved);
+        pageChanged = run.settle(isSaved);
         return isSaved;
     }
+
+    bool pageChanged = false;
 
     QuizRun start(Questions set)
     {
@@ -139,6 +141,7 @@ TEST_F(QuizRunTest, AFailedStoreTakesTheWholeAnswerBackAndItCanBeGivenAgain)
     run.moveBy(1);
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 3);
     EXPECT_FALSE(store(run));
+    EXPECT_TRUE(pageChanged);
     EXPECT_EQ(run.position(), 1);
     EXPECT_FALSE(run.isAnswered());
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 2);

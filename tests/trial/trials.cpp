@@ -143,6 +143,26 @@ void printHonest(const QString& what, HonestLoad& load)
              "all within 2 s, none failed", load.times.largest() <= 2 && load.failed == 0);
 }
 
+// The honest clients work beside the others from `settle` on, for as long as `meanwhile` takes. Then both
+// stop, the honest row is printed, and the service's peak memory up to then is returned.
+double runHonestBeside(TrialService& service, std::vector<std::jthread>& others, const QString& what,
+                       std::chrono::seconds settle, const std::function<void()>& meanwhile)
+{
+    std::this_thread::sleep_for(settle);
+    HonestLoad load(service.port(), "1.json");
+    meanwhile();
+    const double peak = service.peakMebibytes();
+    printHonest(what, load);
+    stopAll(others);
+    return peak;
+}
+
+double runHonestBeside(TrialService& service, std::vector<std::jthread>& others, const QString& what,
+                       std::chrono::seconds settle, std::chrono::seconds time)
+{
+    return runHonestBeside(service, others, what, settle, [time] { std::this_thread::sleep_for(time); });
+}
+
 // 500 clients from addresses of their own that each send the start, then one byte every 4 s, and come
 // back as soon as they are dropped.
 void slowClientsAgainstHonestOnes(const QString& scratch, const QString& what, const std::string& start,
@@ -160,11 +180,7 @@ void slowClientsAgainstHonestOnes(const QString& scratch, const QString& what, c
                 [&](int socket) { return sendAll(socket, start); }, trickle);
         });
     }
-    std::this_thread::sleep_for(2s);
-    HonestLoad load(service.port(), "1.json");
-    std::this_thread::sleep_for(30s);
-    printHonest(what, load);
-    stopAll(slow);
+    runHonestBeside(service, slow, what, 2s, 30s);
     printRow(
         "  each slow connection was dropped after",
         QString("%1 s at the median (n = %2)").arg(lifetimes.percentile(50), 0, 'f', 1).arg(lifetimes.size()),
@@ -469,23 +485,20 @@ void restores(const QString& scratch)
             }
         });
     }
-    std::this_thread::sleep_for(1s);
-    HonestLoad load(service.port(), "1.json");
     Samples honestRestores;
     int restored = 0;
     int backedUp = 0;
     const std::string owner = loopbackAddress(4000); // as the honest load takes all that 127.0.0.1 is served
-    for (int restore = 0; restore < 10; ++restore) {
-        const Answer answer = ask(owner, service.port(), {getRequest(backupFolder + "K7M2XQ9ABC.json")});
-        restored += answer.status == 200 && answer.seconds < 5 ? 1 : 0;
-        honestRestores.add(answer.seconds);
-        const Answer backup = upload(owner, service.port(), backupUploadPath, "M3N4P5Q6RS.json", "{}");
-        backedUp += backup.status == 200 && backup.seconds < 5 ? 1 : 0;
-        std::this_thread::sleep_for(1s);
-    }
-    const double peak = service.peakMebibytes();
-    stopAll(flood);
-    printHonest("200 clients flooding restores", load);
+    const double peak = runHonestBeside(service, flood, "200 clients flooding restores", 1s, [&] {
+        for (int restore = 0; restore < 10; ++restore) {
+            const Answer answer = ask(owner, service.port(), {getRequest(backupFolder + "K7M2XQ9ABC.json")});
+            restored += answer.status == 200 && answer.seconds < 5 ? 1 : 0;
+            honestRestores.add(answer.seconds);
+            const Answer backup = upload(owner, service.port(), backupUploadPath, "M3N4P5Q6RS.json", "{}");
+            backedUp += backup.status == 200 && backup.seconds < 5 ? 1 : 0;
+            std::this_thread::sleep_for(1s);
+        }
+    });
     printRow(
         "  the flood",
         QString("%1 looked up, %2 told 503; peak %3").arg(wrong.load()).arg(refused.load()).arg(mib(peak)),
@@ -522,12 +535,7 @@ void readersBeside(const QString& scratch, const QString& what, int readers, int
             close(connection);
         });
     }
-    std::this_thread::sleep_for(2s);
-    HonestLoad load(service.port(), "1.json");
-    std::this_thread::sleep_for(30s);
-    const double peak = service.peakMebibytes();
-    printHonest(what, load);
-    stopAll(slow);
+    const double peak = runHonestBeside(service, slow, what, 2s, 30s);
     printRow("  resident memory", QString("%1 → peak %2").arg(mib(before), mib(peak)), "under 256 MiB",
              peak < 256);
 }
@@ -577,12 +585,7 @@ void refusedBodies(const QString& scratch)
             }
         });
     }
-    std::this_thread::sleep_for(1s);
-    HonestLoad load(service.port(), "1.json");
-    std::this_thread::sleep_for(20s);
-    const double peak = service.peakMebibytes();
-    stopAll(senders);
-    printHonest("100 clients sending refused bodies", load);
+    const double peak = runHonestBeside(service, senders, "100 clients sending refused bodies", 1s, 20s);
     printRow(
         "  the refused",
         QString("%1 asked, %2 without 413 or 404; answered in %3 at the median; %4 KiB sent at most; peak %5")
@@ -615,12 +618,7 @@ void hitAndRun(const QString& scratch)
             }
         });
     }
-    std::this_thread::sleep_for(1s);
-    HonestLoad load(service.port(), "1.json");
-    std::this_thread::sleep_for(20s);
-    const double peak = service.peakMebibytes();
-    stopAll(runners);
-    printHonest("400 clients that ask for 8 MiB and go", load);
+    const double peak = runHonestBeside(service, runners, "400 clients that ask for 8 MiB and go", 1s, 20s);
     printRow("  the hit-and-run requests", QString("%1 asked; peak %2").arg(asked.load()).arg(mib(peak)),
              "memory bounded", peak < 256);
 }
@@ -648,21 +646,19 @@ void budgetHolder(const QString& scratch)
                 "x");
         });
     }
-    std::this_thread::sleep_for(3s);
-    HonestLoad load(service.port(), "1.json");
     const std::string uploader =
         loopbackAddress(4000); // as the honest load takes all that 127.0.0.1 is served
     int stored = 0;
     int tried = 0;
-    for (const auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;
-         ++tried) {
-        const Answer answer = upload(uploader, service.port(), bankUploadPath,
-                                     "honest" + std::to_string(tried) + ".json", bankOfSize(4000, tried));
-        stored += answer.status == 200 ? 1 : 0;
-        std::this_thread::sleep_for(200ms);
-    }
-    stopAll(holding);
-    printHonest("32 connections holding the upload room", load);
+    runHonestBeside(service, holding, "32 connections holding the upload room", 3s, [&] {
+        for (const auto until = std::chrono::steady_clock::now() + 30s;
+             std::chrono::steady_clock::now() < until; ++tried) {
+            const Answer answer = upload(uploader, service.port(), bankUploadPath,
+                                         "honest" + std::to_string(tried) + ".json", bankOfSize(4000, tried));
+            stored += answer.status == 200 ? 1 : 0;
+            std::this_thread::sleep_for(200ms);
+        }
+    });
     printRow("  honest 4 KB uploads beside them",
              QString("%1 of %2 stored; each holder dropped after %3 s at the median")
                  .arg(stored)

@@ -117,15 +117,20 @@ void QuizRun::gradeRecall(RecallGrade grade)
     holdState();
 }
 
-void QuizRun::settle(bool isSaved)
+bool QuizRun::settle(bool isSaved)
 {
     // A step that carried none of the run's files says nothing of it: its set may still be unsaved.
     if (!std::exchange(isHeld, false))
-        return;
-    if (!isSaved)
-        return takeBack();
-    unsaved = SnapshotScope::progress;
-    stored = current();
+        return false;
+    if (isSaved) {
+        unsaved = SnapshotScope::progress;
+        stored = current();
+        return false;
+    }
+    const int from = position();
+    const PageBasis shown = pageBasis(from);
+    takeBack();
+    return position() != from || pageBasis(from) != shown;
 }
 
 bool QuizRun::movesOnAfter(bool isRight) const

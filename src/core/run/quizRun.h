@@ -67,8 +67,9 @@ public:
     void gradeRecall(RecallGrade grade);
 
     // Told how the held changes ended. Once they are saved the run counts them as stored; once they
-    // are dropped it is taken back whole to where it was last stored, as its files are.
-    void settle(bool isSaved);
+    // are dropped it is taken back whole to where it was last stored, as its files are. True when that
+    // puts up another question, or changes what the page of the one that is up is drawn from.
+    bool settle(bool isSaved);
 
     // Whether the settings have the next question follow such an answer by itself.
     bool movesOnAfter(bool isRight) const;
