@@ -47,7 +47,15 @@ public:
 
     // Its address, or the /64 network of an IPv6 address, which one client often has whole.
     const std::string& address() const { return from; }
+    // The library ends the target with a NUL where the space before the version was, so the version
+    // follows the target's first NUL unless the target itself holds one.
+    void noteVersion(const char* target, const char* version)
+    {
+        hasNulInTarget = hasNulInTarget || version != target + targetLength + 1;
+    }
+
     bool isCounted = true;
+    size_t targetLength = 0;     // up to its first NUL, before it was unescaped
     bool hasNulInTarget = false; // raw or encoded, in the path or the query
 
 private:

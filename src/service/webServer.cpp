@@ -121,15 +121,17 @@ struct WebServer::Exchange {
 // or closed when even that fails.
 struct WebServer::Callbacks {
     static MHD_Result answer(void* server, MHD_Connection* connection, const char* path, const char* method,
-                             const char*, const char* bytes, size_t* count, void** request)
+                             const char* version, const char* bytes, size_t* count, void** request)
     {
         auto& self = *static_cast<WebServer*>(server);
         try {
             if (!visitOf(connection))
                 return MHD_NO;
             const bool isFirstCall = *request == nullptr;
-            if (isFirstCall)
+            if (isFirstCall) {
+                visitOf(connection)->noteVersion(path, version);
                 *request = self.begin(connection, path, method).release();
+            }
             auto& exchange = *static_cast<Exchange*>(*request);
             if (isFirstCall && !exchange.reply)
                 return MHD_YES;
@@ -158,12 +160,11 @@ struct WebServer::Callbacks {
         }
     }
 
-    // The library cuts the request line where it reads it: the target ends in a NUL that stands where the
-    // space before the version was, unless the target itself holds one.
+    // Called with the request line cut where the library reads it, before the target is unescaped.
     static void* readTarget(void*, const char* target, MHD_Connection* connection)
     {
         if (Visit* visit = visitOf(connection))
-            visit->hasNulInTarget = std::strncmp(target + std::strlen(target) + 1, "HTTP/", 5) != 0;
+            visit->targetLength = std::strlen(target);
         return nullptr;
     }
 

@@ -417,6 +417,12 @@ TEST_F(ServiceTest, ARequestRefusedFromItsHeadersGetsOneReplyAtOnce)
         {getOf(bankFolder + "1.json" + std::string(1, '\0')), "400"},
         {getOf(backupFolder + "K7M2XQ9ABC.json%00.png"), "400"},
         {getOf(bankFolder + "1.json?a=%00"), "400"},
+        {getOf(bankFolder + "1.json" + std::string(1, '\0') + "HTTP/x.png"), "400"},
+        {getOf(backupFolder + "K7M2XQ9ABC.json" + std::string(1, '\0') + "HTTP/"), "400"},
+        {"POST " + bankUploadPath + std::string(1, '\0') + "HTTP/ HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
+             "Content-Type: " + formType + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+             form(part("1.json", "[3]")),
+         "400"},
     };
     ASSERT_EQ(upload(bankUploadPath, "1.json", "[1]"), stored);
     ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "[1]"), stored);
