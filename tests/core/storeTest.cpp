@@ -210,6 +210,17 @@ TEST_F(StoreTest, AnInterruptedStepIsFinishedOnlyOnceItsMarkerStands)
     EXPECT_FALSE(documents.contains("step.pending"));
 }
 
+TEST_F(StoreTest, AStartRemovesTheCopiesThatAKillLeftUnderAPassingNameAndNothingElse)
+{
+    const QStringList kept = {"a.json",      "a.json.corrupt", "sumAllNum",
+                              "a.tmp-.json", "a.json.tmp-",    "a.json.tmp-toolong1"};
+    const QStringList litter = {"a.json.tmp-1m36qir", "step.pending.tmp-Ab3dE9", "a.json.staged.tmp-z"};
+    for (const QString& name : kept + litter)
+        documents.write(name, "{}");
+    ASSERT_TRUE(documents.directory().recoverFromInterruption());
+    EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), UnorderedElementsAreArray(kept));
+}
+
 TEST_F(StoreTest, NoNameLeadsOutOfTheDirectory)
 {
     documents.write("secret", "1");

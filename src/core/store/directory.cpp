@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +19,16 @@ namespace {
 
 // While this file exists, the staged files that it names are the truth and only await their renames.
 constexpr auto stepMarker = "step.pending";
+
+// What a passing name adds to the name of the file that is to be replaced. No stored name holds it, so that
+// a start can tell the copies that a kill left from everything else.
+constexpr auto passingMark = ".tmp-";
+
+bool isPassingName(const QString& name)
+{
+    static const QRegularExpression passing(QStringLiteral("^.+\\.tmp-[0-9A-Za-z]{1,7}$"));
+    return passing.match(name).hasMatch();
+}
 
 QString stagedName(const QString& name)
 {
@@ -51,7 +62,7 @@ struct NewFile {
         const mode_t mode = stat(path.constData(), &old) == 0 ? old.st_mode & 07777 : 0666;
         descriptor = open(path.left(path.lastIndexOf('/')).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-            passingName = path + ".XXXXXX";
+            passingName = path + passingMark + "XXXXXX";
             descriptor = mkostemp(passingName.data(), O_CLOEXEC);
         }
     }
@@ -70,7 +81,7 @@ struct NewFile {
     {
         if (passingName.isEmpty()) {
             const QByteArray source = "/proc/self/fd/" + QByteArray::number(descriptor);
-            passingName = path + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            passingName = path + passingMark + QByteArray::number(QRandomGenerator::global()->generate(), 36);
             if (linkat(AT_FDCWD, source.constData(), AT_FDCWD, passingName.constData(), AT_SYMLINK_FOLLOW) !=
                 0) {
                 passingName.clear();
@@ -193,8 +204,10 @@ bool Directory::recoverFromInterruption() const
 {
     if (!finishInterruptedStep())
         return false;
-    for (const QString& name : QDir(root).entryList({"*.staged"}, QDir::Files | QDir::Hidden | QDir::System))
-        remove(name);
+    for (const QString& name : QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.endsWith(".staged") || isPassingName(name))
+            remove(name);
+    }
     return true;
 }
 

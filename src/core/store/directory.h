@@ -40,7 +40,8 @@ public:
     bool finishInterruptedStep() const;
 
     // For the start, while nothing else writes: also removes the staged copies that a killed app left
-    // before it had committed to them. False if that fails.
+    // before it had committed to them, and the copies that it left under a passing name. False if that
+    // fails.
     bool recoverFromInterruption() const;
 
     // A failure is reported on the console.
