@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,6 +143,16 @@ bool Directory::isUnreadable(const QString& name) const
 
 bool Directory::replace(const QString& name, const QByteArray& bytes) const
 {
+    if (!replaceUnsynced(name, bytes))
+        return false;
+    // The content is in place; a lost sync of its name only leaves it to the disk's own schedule.
+    if (!syncNames())
+        qInfo().noquote() << "Sync of the documents directory failed:" << std::strerror(errno);
+    return true;
+}
+
+bool Directory::replaceUnsynced(const QString& name, const QByteArray& bytes) const
+{
     if (pathOf(name).isEmpty() || isUnreadable(name) || !finishInterruptedStep())
         return false;
     // Synced before it takes the old file's place, so that a failed write or sync leaves the old content.
@@ -177,15 +188,28 @@ QString Directory::contentPathOf(const QString& name) const
     return awaitsRename ? staged : pathOf(name);
 }
 
+// The staged copies and the marker reach the disk with one sync of their names, before any rename: after a
+// power cut the step is then either undone or there to be finished.
 bool Directory::commitStep(const std::vector<FileContent>& files) const
 {
     QStringList names;
     for (const auto& file : files) {
-        if (isUnreadable(file.name) || !replace(stagedName(file.name), file.bytes))
+        if (isUnreadable(file.name) || !replaceUnsynced(stagedName(file.name), file.bytes))
             return false;
         names << file.name;
     }
-    return replace(stepMarker, names.join('\n').toUtf8());
+    if (!replaceUnsynced(stepMarker, names.join('\n').toUtf8()))
+        return false;
+    return syncNames() || !remove(stepMarker);
+}
+
+bool Directory::syncNames() const
+{
+    const int descriptor = open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    return isSynced;
 }
 
 bool Directory::finishInterruptedStep() const

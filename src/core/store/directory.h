@@ -49,7 +49,10 @@ public:
 
 private:
     QString contentPathOf(const QString& name) const;
+    bool replaceUnsynced(const QString& name, const QByteArray& bytes) const;
     bool commitStep(const std::vector<FileContent>& files) const;
+    // Makes the renames in the directory last through a power cut.
+    bool syncNames() const;
 
     QString root;
 };
