@@ -9,6 +9,7 @@
 #include <string>
 
 struct MHD_Connection;
+struct sockaddr;
 
 namespace vellinor {
 
@@ -71,11 +72,19 @@ private:
     bool isDropped = false;
 };
 
+// How many connections of one address are served at once, and how many are held before more are closed.
+struct AddressLimits {
+    int served;
+    int held;
+};
+
 class Doorkeeper {
 public:
-    Doorkeeper(RequestDeadline deadline, int servedPerAddress);
+    Doorkeeper(RequestDeadline deadline, AddressLimits perAddress);
 
+    // Nothing, and the connection closed at once, when its address holds too many or no file is left.
     Visit* admit(MHD_Connection* connection);
+    Visit* admit(int socket, const sockaddr* peer);
 
     // Once it has its reply, a connection no longer counts against its address, though it may linger.
     void dismiss(Visit& visit);
@@ -88,7 +97,7 @@ private:
     void uncount(Visit& visit);
 
     RequestDeadline deadline;
-    int servedPerAddress;
+    AddressLimits perAddress;
     std::mutex turn;
     std::map<std::string, int> countByAddress;
     std::set<Visit*> visits;
