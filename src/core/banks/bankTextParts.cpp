@@ -49,6 +49,18 @@ bool holdsInOrder(QStringView text, const std::vector<std::vector<QString>>& lis
     return true;
 }
 
+// The letter in brackets of either width, in either case.
+std::vector<QString> inBrackets(QChar letter)
+{
+    std::vector<QString> tags;
+    for (const QChar open : {u'(', u'（'}) {
+        const QChar close = open == u'(' ? u')' : u'）';
+        for (const QChar spelled : {letter.toUpper(), letter.toLower()})
+            tags.push_back(QString(open) + spelled + close);
+    }
+    return tags;
+}
+
 qsizetype bracketedLength(QStringView text)
 {
     const bool isOpen = text.size() >= 3 && (text[0] == u'(' || text[0] == u'（');
@@ -132,19 +144,20 @@ bool holdsQuestion(QStringView marked)
 
 bool holdsOptionsOf(QStringView written, const Notation& notation)
 {
+    const QString joined = asCutField(written.toString());
     std::vector<std::vector<QString>> options;
     for (int index = 1; index < bankOptionCount; ++index) {
-        const QStringView tag = notation.options.at(index);
-        options.push_back(twinsOf(tag, notation));
-        options.back().push_back(tag.toString());
+        options.push_back(inBrackets(optionLetter(index)));
+        options.back().push_back(notation.options.at(index).toString());
     }
-    return holdsInOrder(written, options);
+    return holdsInOrder(joined, options);
 }
 
-bool holdsAnswerOf(QStringView written, const Notation& notation)
+bool holdsAnswer(QStringView written)
 {
-    const auto holds = [&](const QString& twin) { return written.contains(twin); };
-    if (std::ranges::any_of(twinsOf(answerTag, notation), holds))
+    const QString joined = asCutField(written.toString());
+    const auto holds = [&](const QString& tag) { return joined.contains(tag); };
+    if (std::ranges::any_of(inBrackets(u'R'), holds))
         return true;
     for (const QStringView line : written.split('\n')) {
         const QStringView start = line.trimmed();

@@ -32,11 +32,13 @@ qsizetype separatorEnd(QStringView text, qsizetype numberEnd);
 // An answer tag, or the four options one after another: a question.
 bool holdsQuestion(QStringView marked);
 
-// The tags of the options B, C and D one after another, in the notation read or its twins.
+// The options B, C and D one after another, each in a tag of the notation read or as a letter in brackets
+// of either width and case, in the field as it is stored, on one line.
 bool holdsOptionsOf(QStringView written, const Notation& notation);
 
-// An answer tag of another width or case, or a line that begins with "答案" and a colon.
-bool holdsAnswerOf(QStringView written, const Notation& notation);
+// "R" in brackets of either width and case in the field as it is stored, or a line that begins with "答案"
+// and a colon.
+bool holdsAnswer(QStringView written);
 
 // The length of the answer that the text begins with: one letter or digit of either width, bare or in
 // brackets, or an option's tag; or a short text of its own without them, such as "#" or "(送分)". 0 when

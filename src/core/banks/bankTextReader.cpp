@@ -161,7 +161,7 @@ std::optional<std::pair<int, Unread>> Reader::flawOf(const TextSpan& field, int 
     if (holdsOptionsOf(written, marked.notation()))
         return std::pair(number, Unread::question);
     const bool isOption = field.field != questionField && field.field != answerField;
-    if (isOption && holdsAnswerOf(written, marked.notation()))
+    if (isOption && holdsAnswer(written))
         return std::pair(number, Unread::answerElsewhere);
     return std::nullopt;
 }

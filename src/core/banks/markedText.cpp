@@ -23,11 +23,6 @@ bool isUsed(const Notation& notation, QStringView text)
     return std::ranges::any_of(notation.options, [&](QStringView tag) { return text.contains(tag); });
 }
 
-bool isReadBy(const Notation& notation, QStringView tag)
-{
-    return tag == answerTag || tag == notation.answer || std::ranges::count(notation.options, tag) > 0;
-}
-
 // The tag of the notation that begins at `at`, and the marker that stands for it.
 std::optional<std::pair<QStringView, QChar>> tagAt(QStringView text, qsizetype at, const Notation& notation)
 {
@@ -60,22 +55,6 @@ const Notation& fullWidthNotation()
 bool usesFullWidth(QStringView text)
 {
     return isUsed(fullWidth, text);
-}
-
-std::vector<QString> twinsOf(QStringView tag, const Notation& notation)
-{
-    const bool isBracketed = tag.size() == 3 && (tag.front() == u'(' || tag.front() == u'（');
-    if (!isBracketed)
-        return {};
-    std::vector<QString> twins;
-    for (const QString& brackets : {QString("()"), QString("（）")}) {
-        for (const QChar letter : {tag[1].toUpper(), tag[1].toLower()}) {
-            const QString twin = QString(brackets[0]) + letter + brackets[1];
-            if (!isReadBy(notation, twin) && std::ranges::count(twins, twin) == 0)
-                twins.push_back(twin);
-        }
-    }
-    return twins;
 }
 
 bool isOptionMarker(QChar character)

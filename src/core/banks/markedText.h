@@ -24,11 +24,6 @@ const Notation& notationOf(QStringView text);
 const Notation& fullWidthNotation();
 bool usesFullWidth(QStringView text);
 
-// The same tag in the other width of its brackets and the other case of its letter, when the notation
-// does not read that spelling itself: "(r)", "（R）" and "（r）" beside "(R)". None for tags without
-// brackets.
-std::vector<QString> twinsOf(QStringView tag, const Notation& notation);
-
 bool isOptionMarker(QChar character);
 QChar optionMarker(int index);
 
