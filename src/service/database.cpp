@@ -125,6 +125,12 @@ std::optional<std::string> Database::run(const char* sql, std::initializer_list<
     return step(connection.get(), sql, values);
 }
 
+std::optional<std::string> Database::read(const char* sql, std::initializer_list<Value> values)
+{
+    const std::scoped_lock lock(readerTurn);
+    return step(readerConnection(), sql, values);
+}
+
 // The streams first, as the last connection to close is the one that removes the log.
 void Database::closeForGood()
 {
