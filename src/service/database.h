@@ -55,6 +55,8 @@ public:
 private:
     Connection openForWriting() const;
     Connection openForReading() const;
+    bool hasLog() const;
+    void tryToWrite();
     sqlite3* readerConnection();
     static std::optional<std::string> step(sqlite3* connection, const char* sql,
                                            std::initializer_list<Value> values);
