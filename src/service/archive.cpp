@@ -12,7 +12,6 @@ namespace vellinor {
 namespace {
 
 constexpr std::chrono::seconds backupLifetime = std::chrono::days(180);
-constexpr int drawsPerCode = 1000;
 constexpr uint32_t digestPasses = 2;
 constexpr uint32_t digestKibibytes = 19 * 1024;
 constexpr int saltBytes = 16;
@@ -62,15 +61,7 @@ Archive::Archive(const std::string& directory) : database(directory + "/service.
 
 std::string Archive::newShareCode()
 {
-    // A bank can lie under a code that another service gave out.
-    constexpr auto claim = "INSERT OR IGNORE INTO codes SELECT ?1 "
-                           "WHERE NOT EXISTS (SELECT 1 FROM banks WHERE name = ?1 || '.json') RETURNING code";
-    for (int draw = 0; draw < drawsPerCode; ++draw) {
-        if (const auto code =
-                database.run(claim, {QRandomGenerator::system()->bounded(10'000'000, 100'000'000)}))
-            return *code;
-    }
-    throw std::runtime_error("the share codes are used up");
+    return shareCodes.next();
 }
 
 void Archive::storeBank(std::string_view name, std::string_view content)
@@ -80,7 +71,7 @@ void Archive::storeBank(std::string_view name, std::string_view content)
 
 std::optional<StoredFile> Archive::bank(std::string_view name)
 {
-    return fileAt("banks", database.run("SELECT rowid FROM banks WHERE name = ?", {name}));
+    return fileAt("banks", database.read("SELECT rowid FROM banks WHERE name = ?", {name}));
 }
 
 void Archive::storeBackup(std::string_view name, std::string_view content)
@@ -129,8 +120,8 @@ void Archive::forgetDeleted()
 
 std::optional<StoredFile> Archive::liveBackup(std::string_view digest)
 {
-    return fileAt("backups", database.run("SELECT rowid FROM backups WHERE digest = ? AND uploaded >= ?",
-                                          {digest, oldestLiveUpload()}));
+    return fileAt("backups", database.read("SELECT rowid FROM backups WHERE digest = ? AND uploaded >= ?",
+                                           {digest, oldestLiveUpload()}));
 }
 
 std::optional<StoredFile> Archive::fileAt(const char* table, const std::optional<std::string>& row)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "service/database.h"
+#include "service/shareCodes.h"
 
 namespace vellinor {
 
@@ -48,6 +49,7 @@ private:
     std::optional<std::string> madeSalt();
 
     Database database;
+    ShareCodes shareCodes{database};
     std::mutex saltTurn;
     std::optional<std::string> saltText;
 };

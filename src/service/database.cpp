@@ -1,9 +1,12 @@
 #include "service/database.h"
 
+#include "service/sharedIndex.h"
+
 #include <QDebug>
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <unistd.h>
 
 namespace vellinor {
 namespace {
@@ -86,7 +89,8 @@ sqlite3* Database::readerConnection()
 Database::Connection Database::openForWriting() const
 {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       guardedFileSystem());
     Connection writing(opened, sqlite3_close);
     require(opened, result == SQLITE_OK);
     sqlite3_busy_timeout(opened, busyTimeoutMs);
@@ -98,12 +102,21 @@ Database::Connection Database::openForWriting() const
 }
 
 // Beside a connection that writes, it reads what that one has committed. Without one, it is immutable, so
-// that nothing is made beside the database: a clean stop leaves no log.
+// that nothing is made beside the database: a clean stop leaves no log. A log that a kill left is read as
+// it lies, as it holds what was stored last.
+bool Database::hasLog() const
+{
+    return access((path + "-wal").c_str(), F_OK) == 0;
+}
+
 Database::Connection Database::openForReading() const
 {
     sqlite3* opened = nullptr;
-    const std::string uri = uriOf(path) + (isOnlyRead ? "?immutable=1" : "?mode=ro");
-    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::string uri = uriOf(path) + (!isOnlyRead ? "?mode=ro"
+                                           : hasLog()  ? "?mode=ro&readonly_shm=1"
+                                                       : "?immutable=1");
+    const int result =
+        sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, guardedFileSystem());
     Connection reading(opened, sqlite3_close);
     require(opened, result == SQLITE_OK);
     step(opened, "SELECT count(*) FROM sqlite_schema", {});
@@ -113,16 +126,30 @@ Database::Connection Database::openForReading() const
 std::optional<std::string> Database::run(const char* sql, std::initializer_list<Value> values)
 {
     const std::scoped_lock lock(turn);
-    if (isOnlyRead && !isReading(connection.get(), sql)) {
-        try {
-            connection = openForWriting();
-            isOnlyRead = false;
-            const std::scoped_lock readerLock(readerTurn);
-            reader.reset();
-        } catch (const std::runtime_error&) { // Then the statement fails as it writes, or writes nothing.
-        }
-    }
+    if (isOnlyRead && !isReading(connection.get(), sql))
+        tryToWrite();
     return step(connection.get(), sql, values);
+}
+
+// The connections that only read are closed first, as they may share an index of the log that cannot be
+// written, which a new connection would share too. Then the statement fails as it writes, or writes nothing.
+void Database::tryToWrite()
+{
+    const std::scoped_lock readerLock(readerTurn);
+    reader.reset();
+    connection.reset();
+    try {
+        connection = openForWriting();
+        isOnlyRead = false;
+    } catch (const std::runtime_error&) {
+        connection = openForReading();
+    }
+}
+
+std::optional<std::string> Database::read(const char* sql, std::initializer_list<Value> values)
+{
+    const std::scoped_lock lock(readerTurn);
+    return step(readerConnection(), sql, values);
 }
 
 // The streams first, as the last connection to close is the one that removes the log.

@@ -30,6 +30,9 @@ public:
     // Runs the statement to its end, so what it wrote is on the disk. Gives the first value it yields.
     std::optional<std::string> run(const char* sql, std::initializer_list<Value> values = {});
 
+    // Runs a statement that only reads, through a connection of its own that no writer holds up.
+    std::optional<std::string> read(const char* sql, std::initializer_list<Value> values = {});
+
     // Folds the log into the database and closes it, once no statement runs; none runs after it.
     void closeForGood();
 
@@ -52,6 +55,8 @@ public:
 private:
     Connection openForWriting() const;
     Connection openForReading() const;
+    bool hasLog() const;
+    void tryToWrite();
     sqlite3* readerConnection();
     static std::optional<std::string> step(sqlite3* connection, const char* sql,
                                            std::initializer_list<Value> values);

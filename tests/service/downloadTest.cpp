@@ -3,6 +3,8 @@
 namespace vellinor {
 namespace {
 
+using namespace std::chrono_literals;
+
 // A bank of nearly 8 MiB in which every piece differs from the others.
 std::string countingBank()
 {
@@ -52,6 +54,26 @@ TEST_F(DownloadTest, AClientThatReadsSlowlyKeepsNoDeletedBackupOnTheDisk)
     EXPECT_EQ(traces().find(sha256Of("K7M2XQ9ABC.json")), std::string::npos)
         << "moved, but still on the disk";
     shutdown(slow, SHUT_RDWR);
+}
+
+// Another program holds the database's lock for writing, and an upload waits for it inside the service.
+TEST_F(DownloadTest, LookUpsAndShareCodesDoNotWaitBehindAWrite)
+{
+    ASSERT_EQ(upload(bankUploadPath, "1.json", "[1]"), stored);
+    ASSERT_EQ(get(codePath).first, 200);
+    for (const auto asked = std::chrono::steady_clock::now();
+         runSql("SELECT count(*) FROM codes") == "1" && std::chrono::steady_clock::now() - asked < 5s;)
+        std::this_thread::sleep_for(10ms);
+    Database holder(service.files().path("data/service.db").toStdString());
+    holder.run("BEGIN IMMEDIATE");
+    std::jthread waiting([this] { EXPECT_EQ(upload(bankUploadPath, "2.json", "[2]"), stored); });
+    std::this_thread::sleep_for(300ms); // for the upload to reach the database
+
+    httplib::Client impatient(address);
+    impatient.set_read_timeout(5s);
+    EXPECT_EQ(replyOf(impatient.Get(bankFolder + "1.json")), Reply(200, "[1]"));
+    EXPECT_EQ(replyOf(impatient.Get(codePath)).first, 200);
+    holder.run("COMMIT");
 }
 
 } // namespace

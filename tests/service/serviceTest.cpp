@@ -152,7 +152,7 @@ TEST_F(ServiceTest, AShareCodeOnRecordIsNotHandedOutAgain)
 {
     const std::string code = get(codePath).second;
     service.restart();
-    EXPECT_EQ(runSql("SELECT code FROM codes"), code);
+    EXPECT_EQ(runSql(("SELECT count(*) FROM codes WHERE code = " + code).c_str()), "1");
 
     // Puts every code on record just as it is drawn, which is as if all had been handed out.
     runSql("CREATE TRIGGER taken BEFORE INSERT ON codes BEGIN INSERT INTO codes VALUES (NEW.code); END");
