@@ -73,7 +73,6 @@ void QuizScreen::showQuestion(int step)
 
 void QuizScreen::drawQuestion(int from)
 {
-    display.repaintInPieces();
     if (page)
         neighbours->putAway(*page);
     header->showPosition();
@@ -120,7 +119,6 @@ void QuizScreen::gradeRecall(RecallGrade grade)
 
 void QuizScreen::showReply(bool isRight)
 {
-    display.repaintInPieces();
     strip->showMarks(isRight ? StarRow::Entrance::pop : StarRow::Entrance::still);
     page->showReply();
 }
