@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vellinor {
@@ -24,6 +25,16 @@ QEasingCurve curveOf(Easing easing)
     return types[static_cast<int>(easing)];
 }
 
+// Marks the time of an event, and ends that mark also when the event throws.
+struct EventScope {
+    explicit EventScope(bool& isInEvent) : isInEvent(isInEvent), wasInEvent(std::exchange(isInEvent, true)) {}
+    EventScope(const EventScope&) = delete;
+    ~EventScope() { isInEvent = wasInEvent; }
+
+    bool& isInEvent;
+    bool wasInEvent;
+};
+
 } // namespace
 
 Scheduler::Scheduler(const Clock& clock) : clock(clock), alarm(std::make_unique<QTimer>())
@@ -41,22 +52,40 @@ void Scheduler::handleEvent(const Action& event)
         event();
         return;
     }
-    // Whatever is due here was left by code outside any event, and would be settled with this one.
-    Q_ASSERT_X(!eventEnd.isDue || !eventEnd.isDue(), "Scheduler::handleEvent", "work left outside an event");
-    isInEvent = true;
-    event();
-    isInEvent = false;
-    if (showFrame && eventEnd.isDue && eventEnd.isDue())
-        showFrame();
+    // What code outside any event left is saved in a step of its own, never with this event's changes.
     endEvent();
+    const EventScope scope(isInEvent);
+    try {
+        event();
+    } catch (...) {
+        settle();
+        throw;
+    }
+    if (showFrame && isDue())
+        showFrame();
+    settle();
 }
 
 void Scheduler::endEvent()
 {
-    if (eventEnd.isDue && eventEnd.isDue())
+    const EventScope scope(isInEvent);
+    settle();
+}
+
+bool Scheduler::isDue() const
+{
+    return eventEnd.isDue && eventEnd.isDue();
+}
+
+// An event that the end itself begins (a redraw after a failed step) is a part of it, and what that holds
+// is settled here too. A failed step holds nothing, so only a few rounds are ever due.
+void Scheduler::settle()
+{
+    constexpr int rounds = 4;
+    for (int round = 0; round < rounds && isDue(); ++round)
         eventEnd.settle();
-    Q_ASSERT_X(!eventEnd.isDue || !eventEnd.isDue(), "Scheduler::endEvent",
-               "work left at the end of an event");
+    if (isDue())
+        qWarning("Work is still due at the end of an event");
 }
 
 TimerId Scheduler::every(const Life& owner, milliseconds interval, int times, Action action)

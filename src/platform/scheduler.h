@@ -37,7 +37,8 @@ public:
     ~Scheduler();
 
     // Runs `event` as one event of the app (an input, a timer, a reply), or as a part of the one that is
-    // running. Its end follows it, once the frame that shows what it changed is on the screen.
+    // running. Its end follows it, once the frame that shows what it changed is on the screen, and also
+    // when it throws.
     void handleEvent(const Action& event);
 
     // The end of what ran outside handleEvent(), such as the start of the app.
@@ -73,6 +74,8 @@ private:
     TimerId start(const Life& owner, milliseconds due, Tick tick);
     void run(TimerId id);
     void setAlarm();
+    bool isDue() const;
+    void settle();
 
     std::map<TimerId, Timer> timers;
     int lastId = 0;

@@ -144,9 +144,14 @@ std::optional<StoredFile> Archive::fileAt(const char* table, const std::optional
     return StoredFile{.table = table, .row = number, .size = *size};
 }
 
-bool Archive::readPiece(const StoredFile& file, size_t offset, char* into, size_t count)
+std::unique_ptr<BlobStream> Archive::stream(const StoredFile& file)
 {
-    return database.readPiece(file.table, "content", file.row, offset, into, count);
+    return database.stream({.table = file.table, .column = "content", .row = file.row, .size = file.size});
+}
+
+void Archive::letGoOfOldStreams()
+{
+    database.letGoOfOldStreams();
 }
 
 // A later restore tries again.

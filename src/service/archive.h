@@ -33,9 +33,10 @@ public:
     // Leaves no log beside the database; nothing is read or stored after it.
     void closeForGood();
 
-    // False when the file has been replaced or removed since it was found. Safe to call while others
-    // write: the pieces are read apart from them.
-    bool readPiece(const StoredFile& file, size_t offset, char* into, size_t count);
+    // The file in pieces, read apart from those who write. A piece is not read when the file has been
+    // replaced by one of another size or removed since it was found.
+    std::unique_ptr<BlobStream> stream(const StoredFile& file);
+    void letGoOfOldStreams();
 
 private:
     std::optional<StoredFile> liveBackup(std::string_view digest);

@@ -9,6 +9,8 @@ namespace vellinor {
 namespace {
 
 constexpr int busyTimeoutMs = 10'000;
+constexpr auto streamCachePages = "PRAGMA cache_size = 16";
+constexpr std::chrono::seconds longestHeldStream(1);
 
 void require(sqlite3* connection, bool hasSucceeded)
 {
@@ -123,9 +125,14 @@ std::optional<std::string> Database::run(const char* sql, std::initializer_list<
     return step(connection.get(), sql, values);
 }
 
+// The streams first, as the last connection to close is the one that removes the log.
 void Database::closeForGood()
 {
-    turn.lock(); // and never unlocked
+    isClosedForGood = true;
+    streamsTurn.lock(); // and never unlocked, like the others
+    for (BlobStream* stream : streams)
+        stream->letGo();
+    turn.lock();
     readerTurn.lock();
     reader.reset();
     connection.reset();
@@ -144,17 +151,44 @@ std::optional<size_t> Database::sizeOf(const char* table, const char* column, st
     return size;
 }
 
-bool Database::readPiece(const char* table, const char* column, std::int64_t row, size_t offset, char* into,
-                         size_t count)
+std::unique_ptr<BlobStream> Database::stream(const BlobStream::Place& place)
 {
-    const std::scoped_lock lock(readerTurn);
-    sqlite3_blob* blob = nullptr;
-    const bool isRead =
-        sqlite3_blob_open(readerConnection(), "main", table, column, row, 0, &blob) == SQLITE_OK &&
-        offset + count <= static_cast<size_t>(sqlite3_blob_bytes(blob)) &&
-        sqlite3_blob_read(blob, into, static_cast<int>(count), static_cast<int>(offset)) == SQLITE_OK;
-    sqlite3_blob_close(blob);
-    return isRead;
+    return std::make_unique<BlobStream>(*this, place);
+}
+
+void Database::letGoOfOldStreams()
+{
+    const auto oldest = BlobStream::Clock::now() - longestHeldStream;
+    const std::scoped_lock lock(streamsTurn);
+    for (BlobStream* stream : streams)
+        stream->letGoIfOpenedBefore(oldest);
+}
+
+Database::Connection Database::connectionForStream() const
+{
+    if (isClosedForGood)
+        return {nullptr, sqlite3_close};
+    try {
+        Connection opened = openForReading();
+        sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
+        step(opened.get(), streamCachePages, {});
+        return opened;
+    } catch (const std::runtime_error& failure) {
+        qWarning("a file cannot be read: %s", failure.what());
+        return {nullptr, sqlite3_close};
+    }
+}
+
+void Database::keepTrackOf(BlobStream* stream)
+{
+    const std::scoped_lock lock(streamsTurn);
+    streams.insert(stream);
+}
+
+void Database::loseTrackOf(BlobStream* stream)
+{
+    const std::scoped_lock lock(streamsTurn);
+    streams.erase(stream);
 }
 
 std::optional<std::string> Database::step(sqlite3* connection, const char* sql,

@@ -1,11 +1,15 @@
 // An SQLite database that any thread may use, one statement at a time.
 #pragma once
 
+#include "service/blobStream.h"
+
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,15 +33,23 @@ public:
     // Folds the log into the database and closes it, once no statement runs; none runs after it.
     void closeForGood();
 
-    // The size of a text or blob in bytes, and bytes of it from an offset, through a connection of their own
-    // that no writer holds up. False when the row is gone or the piece is not all there.
+    // The size of a text or blob in bytes, through a connection of its own that no writer holds up.
     std::optional<size_t> sizeOf(const char* table, const char* column, std::int64_t row);
-    bool readPiece(const char* table, const char* column, std::int64_t row, size_t offset, char* into,
-                   size_t count);
 
-private:
+    // Reads it in pieces, on a connection of its own; see BlobStream.
+    std::unique_ptr<BlobStream> stream(const BlobStream::Place& place);
+    // Lets go of what the streams have held open for a second; to be called a few times a second.
+    void letGoOfOldStreams();
+
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    // For a stream: one that only reads, with little memory of its own. None once closed for good or when
+    // it cannot be opened.
+    Connection connectionForStream() const;
+    void keepTrackOf(BlobStream* stream);
+    void loseTrackOf(BlobStream* stream);
+
+private:
     Connection openForWriting() const;
     Connection openForReading() const;
     sqlite3* readerConnection();
@@ -46,10 +58,13 @@ private:
 
     std::string path;
     Connection connection;
-    bool isOnlyRead = false;
+    std::atomic<bool> isOnlyRead = false;
     std::mutex turn;
     Connection reader; // only read, and opened again whenever the other one is
     std::mutex readerTurn;
+    std::atomic<bool> isClosedForGood = false;
+    std::mutex streamsTurn;
+    std::set<BlobStream*> streams;
 };
 
 } // namespace vellinor

@@ -1,5 +1,6 @@
 #include "service/doorkeeper.h"
 
+#include <fcntl.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,10 +16,8 @@ constexpr size_t ipv4Bytes = 4;
 
 // The bytes of the peer's address, without its port, and of an IPv6 address only its /64 network. An IPv4
 // address that comes mapped into IPv6 counts whole.
-std::string addressOf(MHD_Connection* connection)
+std::string addressOf(const sockaddr* peer)
 {
-    const sockaddr* peer =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
     if (peer->sa_family == AF_INET6) {
         const auto& address = reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
         const auto* bytes = reinterpret_cast<const char*>(&address);
@@ -88,20 +87,36 @@ void Visit::dropIfLate(Clock::time_point now)
     }
 }
 
-Doorkeeper::Doorkeeper(RequestDeadline deadline, int servedPerAddress)
-    : deadline(deadline), servedPerAddress(servedPerAddress)
+Doorkeeper::Doorkeeper(RequestDeadline deadline, AddressLimits perAddress)
+    : deadline(deadline), perAddress(perAddress)
 {}
 
+// The library counts connections by whole addresses, and an IPv6 client often has a /64 of them.
 Visit* Doorkeeper::admit(MHD_Connection* connection)
 {
-    const int socket =
-        dup(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
-    // A client that reads slowly, or never, holds no more of a reply in the system than this.
-    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
-    std::string address = addressOf(connection);
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    Visit* visit =
+        admit(socket, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+    if (!visit)
+        shutdown(socket, SHUT_RDWR);
+    return visit;
+}
+
+Visit* Doorkeeper::admit(int socket, const sockaddr* peer)
+{
+    std::string address = addressOf(peer);
     const std::scoped_lock lock(turn);
-    const bool isCrowded = ++countByAddress[address] > servedPerAddress;
-    return *visits.insert(new Visit(socket, std::move(address), isCrowded, deadline)).first;
+    const auto counted = countByAddress.try_emplace(address, 0).first;
+    const int copy = counted->second < perAddress.held ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+    if (copy < 0) {
+        if (counted->second == 0)
+            countByAddress.erase(counted);
+        return nullptr;
+    }
+    // A client that reads slowly, or never, holds no more of a reply in the system than this.
+    setsockopt(copy, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    const bool isCrowded = ++counted->second > perAddress.served;
+    return *visits.insert(new Visit(copy, std::move(address), isCrowded, deadline)).first;
 }
 
 void Doorkeeper::dismiss(Visit& visit)

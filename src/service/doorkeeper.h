@@ -9,6 +9,7 @@
 #include <string>
 
 struct MHD_Connection;
+struct sockaddr;
 
 namespace vellinor {
 
@@ -47,7 +48,15 @@ public:
 
     // Its address, or the /64 network of an IPv6 address, which one client often has whole.
     const std::string& address() const { return from; }
+    // The library ends the target with a NUL where the space before the version was, so the version
+    // follows the target's first NUL unless the target itself holds one.
+    void noteVersion(const char* target, const char* version)
+    {
+        hasNulInTarget = hasNulInTarget || version != target + targetLength + 1;
+    }
+
     bool isCounted = true;
+    size_t targetLength = 0;     // up to its first NUL, before it was unescaped
     bool hasNulInTarget = false; // raw or encoded, in the path or the query
 
 private:
@@ -63,11 +72,19 @@ private:
     bool isDropped = false;
 };
 
+// How many connections of one address are served at once, and how many are held before more are closed.
+struct AddressLimits {
+    int served;
+    int held;
+};
+
 class Doorkeeper {
 public:
-    Doorkeeper(RequestDeadline deadline, int servedPerAddress);
+    Doorkeeper(RequestDeadline deadline, AddressLimits perAddress);
 
+    // Nothing, and the connection closed at once, when its address holds too many or no file is left.
     Visit* admit(MHD_Connection* connection);
+    Visit* admit(int socket, const sockaddr* peer);
 
     // Once it has its reply, a connection no longer counts against its address, though it may linger.
     void dismiss(Visit& visit);
@@ -80,7 +97,7 @@ private:
     void uncount(Visit& visit);
 
     RequestDeadline deadline;
-    int servedPerAddress;
+    AddressLimits perAddress;
     std::mutex turn;
     std::map<std::string, int> countByAddress;
     std::set<Visit*> visits;

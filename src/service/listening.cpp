@@ -51,12 +51,14 @@ int portOf(int socket)
                                                : reinterpret_cast<sockaddr_in&>(address).sin_port);
 }
 
-void allowEnoughFiles(rlim_t descriptors)
+rlim_t allowEnoughFiles(rlim_t descriptors)
 {
     rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 0;
+    const rlim_t current = files.rlim_cur;
     files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, descriptors));
-    setrlimit(RLIMIT_NOFILE, &files);
+    return setrlimit(RLIMIT_NOFILE, &files) == 0 ? files.rlim_cur : current;
 }
 
 } // namespace vellinor

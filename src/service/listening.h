@@ -12,7 +12,7 @@ int listenOn(const std::string& host, int port);
 int portOf(int socket);
 
 // Raises the limit of open files to so many where the hard limit allows it: every connection takes two,
-// and the default limit is often lower than that.
-void allowEnoughFiles(rlim_t descriptors);
+// and the default limit is often lower than that. Gives the limit in effect.
+rlim_t allowEnoughFiles(rlim_t descriptors);
 
 } // namespace vellinor

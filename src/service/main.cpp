@@ -76,6 +76,7 @@ void catchStopSignals()
     while (stopSignal == 0) {
         std::this_thread::sleep_for(deadlineCheckInterval);
         server.dropLate();
+        archive.letGoOfOldStreams();
     }
     archive.closeForGood();
     std::_Exit(EXIT_SUCCESS);

@@ -26,13 +26,15 @@ constexpr std::string_view backupFolder = "/apps/quiz/backup/";
 
 constexpr auto jsonType = "application/json; charset=utf-8";
 
-// Connections cost no thread; each holds a socket, a copy of it and at most 32 KiB of its own.
+// Connections cost no thread of their own: a few threads serve them all, so that a new request waits for
+// no more than a share of those under way. Each holds a socket, a copy of it and at most 32 KiB of its own.
+constexpr unsigned servingThreads = 4;
 constexpr unsigned connectionLimit = 1024;
 constexpr size_t connectionMemory = 32 * 1024;
 
 // An address is served 64 connections at once; the next 64 are answered 503, and more are closed at once.
 constexpr int servedPerAddress = 64;
-constexpr unsigned heldPerAddress = 2 * servedPerAddress;
+constexpr int heldPerAddress = 2 * servedPerAddress;
 
 constexpr unsigned longestSilenceSeconds = 5;
 constexpr size_t leastBodyBytesPerSecond = 8 * 1024;
@@ -49,8 +51,7 @@ constexpr size_t mostWaitingJobs = connectionLimit;
 constexpr int digestWorkerCount = 8;
 constexpr size_t mostWaitingDigestsPerAddress = servedPerAddress;
 
-// A reply is sent in pieces of this size, read from the database as the client takes them. Each piece is
-// found anew from the start of the file, so they are not small.
+// A reply is sent in pieces of this size, read from the database as the client takes them.
 constexpr size_t replyPiece = 64 * 1024;
 
 Reply failure(int status)
@@ -77,7 +78,7 @@ struct Sending {
         auto& self = *static_cast<Sending*>(sending);
         count = std::min<size_t>(count, self.file.size - offset);
         try {
-            if (!self.archive.readPiece(self.file, offset, into, count))
+            if (!self.stream->read(offset, into, count))
                 return MHD_CONTENT_READER_END_WITH_ERROR;
             if (offset + count == self.file.size)
                 self.doorkeeper.dismiss(self.visit);
@@ -89,8 +90,8 @@ struct Sending {
 
     static void free(void* sending) { delete static_cast<Sending*>(sending); }
 
-    Archive& archive;
     StoredFile file;
+    std::unique_ptr<BlobStream> stream;
     Doorkeeper& doorkeeper;
     Visit& visit;
 };
@@ -121,15 +122,17 @@ struct WebServer::Exchange {
 // or closed when even that fails.
 struct WebServer::Callbacks {
     static MHD_Result answer(void* server, MHD_Connection* connection, const char* path, const char* method,
-                             const char*, const char* bytes, size_t* count, void** request)
+                             const char* version, const char* bytes, size_t* count, void** request)
     {
         auto& self = *static_cast<WebServer*>(server);
         try {
             if (!visitOf(connection))
                 return MHD_NO;
             const bool isFirstCall = *request == nullptr;
-            if (isFirstCall)
+            if (isFirstCall) {
+                visitOf(connection)->noteVersion(path, version);
                 *request = self.begin(connection, path, method).release();
+            }
             auto& exchange = *static_cast<Exchange*>(*request);
             if (isFirstCall && !exchange.reply)
                 return MHD_YES;
@@ -158,12 +161,11 @@ struct WebServer::Callbacks {
         }
     }
 
-    // The library cuts the request line where it reads it: the target ends in a NUL that stands where the
-    // space before the version was, unless the target itself holds one.
+    // Called with the request line cut where the library reads it, before the target is unescaped.
     static void* readTarget(void*, const char* target, MHD_Connection* connection)
     {
         if (Visit* visit = visitOf(connection))
-            visit->hasNulInTarget = std::strncmp(target + std::strlen(target) + 1, "HTTP/", 5) != 0;
+            visit->targetLength = std::strlen(target);
         return nullptr;
     }
 
@@ -203,7 +205,8 @@ struct WebServer::Callbacks {
 
 WebServer::WebServer(Archive& archive, ServiceOptions options)
     : archive(archive), options(std::move(options)),
-      doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond}, servedPerAddress),
+      doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond},
+                 {.served = servedPerAddress, .held = heldPerAddress}),
       uploadRoom(uploadRoomSize, uploadRoomPerAddress), quickWorkers(workerCount, mostWaitingJobs),
       uploadWorkers(workerCount, mostWaitingJobs),
       digestWorkers(digestWorkerCount, mostWaitingJobs, mostWaitingDigestsPerAddress)
@@ -215,19 +218,34 @@ WebServer::~WebServer()
         MHD_stop_daemon(daemon);
 }
 
+namespace {
+
+// As many connections as there are files for, each with two, beside those that the rest of the service
+// keeps open.
+unsigned connectionsAllowed()
+{
+    constexpr rlim_t filesPerConnection = 2;
+    constexpr rlim_t filesOfTheRest = 128;
+    const rlim_t files = allowEnoughFiles(filesPerConnection * connectionLimit + filesOfTheRest);
+    const rlim_t connections = files > filesOfTheRest ? (files - filesOfTheRest) / filesPerConnection : 1;
+    return static_cast<unsigned>(std::clamp<rlim_t>(connections, servingThreads, connectionLimit));
+}
+
+} // namespace
+
 std::string WebServer::open()
 {
-    allowEnoughFiles(2 * connectionLimit + 64);
+    const unsigned connections = connectionsAllowed();
     const int socket = listenOn(options.host, options.port);
     if (socket >= 0) {
         daemon = MHD_start_daemon(
             MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-            Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_CONNECTION_LIMIT,
-            connectionLimit, MHD_OPTION_PER_IP_CONNECTION_LIMIT, heldPerAddress,
-            MHD_OPTION_CONNECTION_TIMEOUT, longestSilenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-            connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, this, MHD_OPTION_NOTIFY_CONNECTION,
-            Callbacks::note, this, MHD_OPTION_URI_LOG_CALLBACK, Callbacks::readTarget, this,
-            MHD_OPTION_UNESCAPE_CALLBACK, Callbacks::unescape, this, MHD_OPTION_END);
+            Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_THREAD_POOL_SIZE,
+            servingThreads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_TIMEOUT,
+            longestSilenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemory,
+            MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, this, MHD_OPTION_NOTIFY_CONNECTION, Callbacks::note,
+            this, MHD_OPTION_URI_LOG_CALLBACK, Callbacks::readTarget, this, MHD_OPTION_UNESCAPE_CALLBACK,
+            Callbacks::unescape, this, MHD_OPTION_END);
     }
     if (!daemon) {
         throw std::runtime_error("cannot listen on " + options.host + ':' + std::to_string(options.port) +
@@ -378,7 +396,7 @@ int WebServer::queue(MHD_Connection* connection, Reply& reply)
     MHD_Response* response = nullptr;
     Visit& visit = *visitOf(connection);
     if (reply.file) {
-        auto sending = std::make_unique<Sending>(archive, *reply.file, doorkeeper, visit);
+        auto sending = std::make_unique<Sending>(*reply.file, archive.stream(*reply.file), doorkeeper, visit);
         response = MHD_create_response_from_callback(reply.file->size, replyPiece, Sending::read,
                                                      sending.get(), Sending::free);
         if (response)

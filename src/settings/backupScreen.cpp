@@ -35,7 +35,6 @@ const char* restoreFrom(const Download& download, TableStore& tables)
 void BackupScreen::build()
 {
     today = backupDateText(app.platform.clock.now().date());
-    backupId = ownBackupId(app.settings);
 
     addVeil(view(), rgb255(38, 38, 38));
     addTopBar(app, "備份資料", centreX, view());
@@ -75,13 +74,15 @@ void BackupScreen::showLastBackup(const QString& date)
         return;
     lastBackupLabels->add<Text>(
         {.text = "上次備份日期  " + date + " (資料保存180天)", .size = 11.5, .color = grey(0.5)});
-    lastBackupLabels->add<Text>({.text = "密碼  " + backupId, .y = 25 * k, .size = 11.5, .color = grey(0.5)});
+    if (const auto id = storedBackupId(app.settings))
+        lastBackupLabels->add<Text>({.text = "密碼  " + *id, .y = 25 * k, .size = 11.5, .color = grey(0.5)});
 }
 
 void BackupScreen::backUp()
 {
     // The bundle is saved even on a day that has had its backup.
-    const auto bundle = saveBackupBundle(app.tables, backupId);
+    const auto backupId = ownBackupId(app.settings);
+    const auto bundle = backupId ? saveBackupBundle(app.tables, *backupId) : std::nullopt;
     if (backupDate == today)
         return showNotice(app, "今天已備份過，請明天再試。");
     if (!bundle)

@@ -20,7 +20,6 @@ private:
 
     QString today;
     QString backupDate;
-    QString backupId;
     Handle<Group> lastBackupLabels;
     Handle<Group> restorePanel;
 };

@@ -73,9 +73,9 @@ TEST_F(BackupScreenTest, WhatOneDeviceBacksUpAnotherRestores)
     app.documents.write(starsFile, R"({"q1":3})");
     app.documents.write(notesFile, R"({"q2":"股骨\n最長"})");
     openBackup();
-    const QString id = app.documents.text("myUUID");
-    EXPECT_FALSE(app.shows("密碼  " + id));
+    EXPECT_THAT(app.texts().filter("密碼"), IsEmpty());
     EXPECT_EQ(backUp(), backedUp);
+    const QString id = app.documents.text("myUUID");
     EXPECT_TRUE(app.shows("密碼  " + id));
     EXPECT_TRUE(app.shows("上次備份日期  2024.3.9 (資料保存180天)"));
     EXPECT_THAT(app.console().filter(id), IsEmpty());
@@ -122,6 +122,19 @@ TEST_F(BackupScreenTest, AFailedBackupSaysSoAndLeavesTheDayFree)
     EXPECT_EQ(backUp(), backupFailed) << "a partial bundle is not even sent";
     EXPECT_EQ(app.documents.text("backupDate"), "0");
     EXPECT_THAT(app.console().filter(app.documents.text("myUUID")), IsEmpty());
+}
+
+// The next visit would know another id, so the backup would be lost to its owner.
+TEST_F(BackupScreenTest, AnIdThatCannotBeStoredIsNeitherShownNorUsed)
+{
+    app.documents.write("backupDate", "2024.3.1");
+    app.documents.makeUnreadable("myUUID");
+    openBackup();
+    EXPECT_TRUE(app.shows("上次備份日期  2024.3.1 (資料保存180天)"));
+    EXPECT_THAT(app.texts().filter("密碼"), IsEmpty());
+    EXPECT_EQ(backUp(), backupFailed);
+    EXPECT_EQ(app.documents.text("backupDate"), "2024.3.1");
+    EXPECT_THAT(app.texts().filter("密碼"), IsEmpty());
 }
 
 TEST_F(BackupScreenTest, AFailedRestoreSaysSoAndTouchesNoFile)

@@ -43,10 +43,18 @@ TEST_F(BackupTest, AStoredIdStaysUnlessItIsUnusable)
         {"ABCDEFGH123", false}, {"../AB", false}, {"密碼", false}};
     for (const auto& [stored, stays] : cases) {
         documents.write("myUUID", stored);
-        const QString id = ownBackupId(settings);
+        EXPECT_EQ(storedBackupId(settings).has_value(), stays) << stored;
+        const auto id = ownBackupId(settings);
         EXPECT_EQ(id == stored, stays) << stored;
         EXPECT_EQ(documents.text("myUUID"), id);
     }
+}
+
+TEST_F(BackupTest, AnIdThatCannotBeStoredIsNone)
+{
+    documents.makeUnreadable("myUUID");
+    EXPECT_EQ(ownBackupId(settings), std::nullopt);
+    EXPECT_EQ(storedBackupId(settings), std::nullopt);
 }
 
 TEST_F(BackupTest, ATypedIdIsNineToElevenLettersAndDigitsInEitherCase)

@@ -59,6 +59,29 @@ TEST_F(StoreTest, ASettingThatIsNoNumberCountsAsZero)
     }
 }
 
+TEST_F(StoreTest, ADamagedCounterReadsAsZeroAndIsKeptWhenItIsReplaced)
+{
+    const std::pair<QByteArray, double> cases[] = {{"1e308", 0}, {"-1e308", 0},
+                                                   {"abc", 0},   {QByteArray(20, '9'), 0},
+                                                   {"-1", 0},    {"9007199254740992", 9007199254740992},
+                                                   {"42", 42}};
+    for (const auto& [stored, count] : cases) {
+        for (const QString& name : QDir(documents.path()).entryList(QDir::Files))
+            QFile::remove(documents.path(name));
+        documents.write("sumAllNum", stored);
+        EXPECT_EQ(settings.readNumber("sumAllNum"), count) << stored.constData();
+        settings.hold("sumAllNum", count + 1);
+        ASSERT_TRUE(tables.saveHeld());
+        EXPECT_EQ(documents.text("sumAllNum"), numberText(count + 1));
+        EXPECT_EQ(documents.directory().read("sumAllNum.corrupt"),
+                  count == 0 ? std::optional(stored) : std::nullopt)
+            << stored.constData();
+    }
+    documents.write("rewardStarNum1", "abc");
+    ASSERT_TRUE(settings.writeSetting("rewardStarNum1", 2));
+    EXPECT_EQ(documents.text("rewardStarNum1.corrupt"), "abc");
+}
+
 TEST_F(StoreTest, ATrailingCommaIsAcceptedOutsideStringsOnly)
 {
     documents.write("list.json", R"(["a\",]", [1, ] , ])");
@@ -185,6 +208,17 @@ TEST_F(StoreTest, AnInterruptedStepIsFinishedOnlyOnceItsMarkerStands)
     EXPECT_EQ(documents.text("a.json"), "[2]");
     EXPECT_EQ(documents.text("b.json"), "[2]");
     EXPECT_FALSE(documents.contains("step.pending"));
+}
+
+TEST_F(StoreTest, AStartRemovesTheCopiesThatAKillLeftUnderAPassingNameAndNothingElse)
+{
+    const QStringList kept = {"a.json",      "a.json.corrupt", "sumAllNum",
+                              "a.tmp-.json", "a.json.tmp-",    "a.json.tmp-toolong1"};
+    const QStringList litter = {"a.json.tmp-1m36qir", "step.pending.tmp-Ab3dE9", "a.json.staged.tmp-z"};
+    for (const QString& name : kept + litter)
+        documents.write(name, "{}");
+    ASSERT_TRUE(documents.directory().recoverFromInterruption());
+    EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), UnorderedElementsAreArray(kept));
 }
 
 TEST_F(StoreTest, NoNameLeadsOutOfTheDirectory)

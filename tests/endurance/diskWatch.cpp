@@ -29,6 +29,18 @@ bool isStoredFile(int descriptor)
     return fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode);
 }
 
+bool isDirectory(int descriptor)
+{
+    struct stat file {};
+    return fstat(descriptor, &file) == 0 && S_ISDIR(file.st_mode);
+}
+
+void noteSync(int descriptor)
+{
+    if (currentWatch && isDirectory(descriptor))
+        currentWatch->noteDirectorySync();
+}
+
 } // namespace
 
 DiskWatch::DiskWatch(std::function<bool(int)> fails) : fails(std::move(fails))
@@ -53,6 +65,12 @@ ssize_t write(int descriptor, const void* bytes, size_t count)
 int fdatasync(int descriptor)
 {
     return vellinor::passOn(fdatasync, "fdatasync", true, descriptor);
+}
+
+int fsync(int descriptor)
+{
+    vellinor::noteSync(descriptor);
+    return vellinor::passOn(fsync, "fsync", true, descriptor);
 }
 
 int linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags) noexcept

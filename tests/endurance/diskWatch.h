@@ -15,9 +15,14 @@ public:
     int callCount() const { return calls; }
     bool failsNextCall() { return fails(++calls); }
 
+    // Of the syncs, those of a directory.
+    int directorySyncCount() const { return directorySyncs; }
+    void noteDirectorySync() { ++directorySyncs; }
+
 private:
     std::function<bool(int)> fails;
     int calls = 0;
+    int directorySyncs = 0;
 };
 
 } // namespace vellinor

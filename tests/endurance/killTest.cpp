@@ -4,6 +4,7 @@
 #include "endurance/studentFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 #include <csignal>
@@ -83,6 +84,8 @@ struct KillTest : StudentFixture, WithParamInterface<int> {
         return report.count(actionDone);
     }
 
+    QStringList fileNames() const { return QDir(app.documents.path()).entryList(QDir::Files | QDir::Hidden); }
+
     void expectConsistentRun()
     {
         const QJsonValue summary = app.documents.table("continueQuiz.json");
@@ -111,6 +114,7 @@ TEST_P(KillTest, AllButTheLastActionSurvivesAndTheRunGoesOn)
     std::vector<Contents> stages{readContents()};
     work(
         {}, [&](int call) { return (callCount = call) < 0; }, [&] { stages.push_back(readContents()); });
+    const QStringList madeByWork = fileNames();
     ASSERT_EQ(app.documents.table("saveProgress.json"),
               json(R"({"113_1_1_2": 5, "113_1_1_3": 2, "9_1": 2})"));
     ASSERT_EQ(app.documents.table("notebook.json")["113_1_1_1"], "記住");
@@ -124,6 +128,8 @@ TEST_P(KillTest, AllButTheLastActionSurvivesAndTheRunGoesOn)
         const qsizetype done = killAt(call);
         app.launch({.waitsForFirstScreen = false});
         expectBeforeOrAfter(readContents(), stages.at(done), stages.at(done + 1));
+        for (const QString& name : fileNames())
+            EXPECT_THAT(madeByWork, Contains(name)) << "left by the kill";
         app.advance(400ms);
         expectConsistentRun();
     }

@@ -1,160 +1,9 @@
-#include "service/database.h"
-#include "support/servicePaths.h"
-#include "support/serviceProcess.h"
-#include "support/testing.h"
-
-#include <QCryptographicHash>
-#include <QDir>
-#include <QUrl>
-#include <httplib.h>
+#include "serviceTest.h"
 
 #include <latch>
-#include <poll.h>
 
 namespace vellinor {
 namespace {
-
-using namespace servicePaths;
-using namespace std::string_literals;
-const std::string formType = "multipart/form-data; boundary=cut";
-constexpr size_t limit = size_t{8} << 20;
-
-using Reply = std::pair<int, std::string>; // status 0 when none came
-const Reply stored{200, "OK"};
-const Reply notFound{404, "Not Found"};
-
-Reply replyOf(const httplib::Result& result)
-{
-    return result ? Reply(result->status, result->body) : Reply(0, to_string(result.error()));
-}
-
-std::string part(const std::string& name, const std::string& content, const std::string& field = "myfile")
-{
-    return "--cut\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + name +
-           "\"\r\nContent-Type: application/json\r\n\r\n" + content + "\r\n";
-}
-
-std::string form(const std::string& parts)
-{
-    return parts + "--cut--\r\n";
-}
-
-std::string jsonOfSize(size_t size)
-{
-    return '[' + std::string(size - 2, ' ') + ']';
-}
-
-std::string sha256Of(const std::string& text)
-{
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
-        .toHex()
-        .toStdString();
-}
-
-struct ServiceTest : Test {
-    explicit ServiceTest(const QByteArray& feed = {}, const QStringList& options = {})
-        : service(feed, options)
-    {
-        std::signal(SIGPIPE, SIG_IGN);
-    }
-
-    // What the service said, such as a report of ThreadSanitizer, helps to read a failure.
-    void TearDown() override
-    {
-        if (HasFailure())
-            std::cerr << service.files().text("errors.txt").toStdString();
-    }
-
-    httplib::Client client() const
-    {
-        httplib::Client client(address);
-        client.set_read_timeout(std::chrono::minutes(1));
-        client.set_write_timeout(std::chrono::minutes(1));
-        return client;
-    }
-
-    Reply get(const std::string& path) const { return replyOf(client().Get(path)); }
-
-    Reply post(const std::string& path, const std::string& body, const std::string& header = "Vellinor") const
-    {
-        return replyOf(client().Post(path, {{"Customer-Header", header}}, body, formType));
-    }
-
-    Reply upload(const std::string& path, const std::string& name, const std::string& content) const
-    {
-        return post(path, form(part(name, content)));
-    }
-
-    Reply shareInChunks(const httplib::ContentProviderWithoutLength& body) const
-    {
-        return replyOf(client().Post(bankUploadPath, {{"Customer-Header", "Vellinor"}}, body, formType));
-    }
-
-    Reply shareInChunks(const std::string& name, const std::string& content) const
-    {
-        return shareInChunks([body = form(part(name, content))](size_t, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size());
-            sink.done();
-            return true;
-        });
-    }
-
-    std::optional<std::string> runSql(const char* sql) const
-    {
-        return Database(service.files().path("data/service.db").toStdString()).run(sql);
-    }
-
-    // As an older service stored it, under a plain SHA-256 digest of its name.
-    void storeBackupUnderOldDigest(const std::string& name, const std::string& content) const
-    {
-        const std::string sql =
-            "INSERT INTO backups VALUES ('" + sha256Of(name) + "', strftime('%s', 'now'), '" + content + "')";
-        runSql(sql.c_str());
-    }
-
-    // Every byte that the service has stored or logged.
-    std::string traces() const
-    {
-        QByteArray bytes = service.files().text("errors.txt").toUtf8();
-        for (const QString& name : QDir(service.files().path("data")).entryList(QDir::Files))
-            bytes += name.toUtf8() + service.files().directory().read("data/" + name).value();
-        return bytes.toStdString();
-    }
-
-    // A connection that has sent these bytes and sends no more.
-    int connectAndSend(const std::string& bytes) const
-    {
-        const sockaddr_in peer{AF_INET, htons(QUrl(service.url()).port()), {htonl(INADDR_LOOPBACK)}};
-        const timeval patience{.tv_sec = 60};
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer), 0);
-        EXPECT_EQ(send(connection, bytes.data(), bytes.size(), 0), std::ssize(bytes));
-        return connection;
-    }
-
-    // All that comes back on the connection until the service closes it.
-    static std::string readToEnd(int connection)
-    {
-        std::string reply;
-        std::array<char, 4096> bytes{};
-        for (ssize_t count; (count = recv(connection, bytes.data(), bytes.size(), 0)) > 0;)
-            reply.append(bytes.data(), count);
-        close(connection);
-        return reply;
-    }
-
-    ServiceProcess service;
-    const std::string address = service.url().toStdString();
-};
-
-// Whether the peer has closed the connection, without waiting for it.
-bool isClosed(int connection)
-{
-    char byte = 0;
-    const ssize_t count = recv(connection, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
-    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-}
 
 TEST_F(ServiceTest, FilesComeBackByteForByteAndALaterUploadReplacesThem)
 {
@@ -417,6 +266,12 @@ TEST_F(ServiceTest, ARequestRefusedFromItsHeadersGetsOneReplyAtOnce)
         {getOf(bankFolder + "1.json" + std::string(1, '\0')), "400"},
         {getOf(backupFolder + "K7M2XQ9ABC.json%00.png"), "400"},
         {getOf(bankFolder + "1.json?a=%00"), "400"},
+        {getOf(bankFolder + "1.json" + std::string(1, '\0') + "HTTP/x.png"), "400"},
+        {getOf(backupFolder + "K7M2XQ9ABC.json" + std::string(1, '\0') + "HTTP/"), "400"},
+        {"POST " + bankUploadPath + std::string(1, '\0') + "HTTP/ HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
+             "Content-Type: " + formType + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+             form(part("1.json", "[3]")),
+         "400"},
     };
     ASSERT_EQ(upload(bankUploadPath, "1.json", "[1]"), stored);
     ASSERT_EQ(upload(backupUploadPath, "K7M2XQ9ABC.json", "[1]"), stored);
@@ -450,7 +305,12 @@ TEST_F(ServiceTest, AnAddressWithTooManyConnectionsIsToldToComeBack)
     std::vector<int> idle;
     for (int count = 0; count < 64; ++count)
         idle.push_back(connectAndSend(""));
-    const auto crowded = client().Get(feedPath);
+    // The threads that serve connections may take the last few of them after the next one.
+    auto crowded = client().Get(feedPath);
+    for (const auto opened = std::chrono::steady_clock::now();
+         crowded && crowded->status != 503 &&
+         std::chrono::steady_clock::now() - opened < std::chrono::seconds(2);)
+        crowded = client().Get(feedPath);
     ASSERT_TRUE(crowded);
     EXPECT_EQ(Reply(crowded->status, crowded->body), Reply(503, "Error"));
     EXPECT_EQ(crowded->get_header_value("Retry-After"), "10");

@@ -19,6 +19,8 @@ public:
     // Such as "http://127.0.0.1:40123". After stop() nothing answers there.
     QString url() const { return baseUrl; }
 
+    qint64 processId() const { return process.processId(); }
+
     // Kills it without warning.
     void stop();
 

@@ -29,12 +29,13 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each row as soon as its trial ends
     const QStringList arguments = QCoreApplication::arguments();
     const std::pair<QString, void (*)(const QString&)> trials[] = {
-        {"mixed", mixedLoadWithKills}, {"slow-headers", slowHeaders},
-        {"slow-bodies", slowBodies},   {"header-flood", headerFlood},
-        {"uploads", manyLargeUploads}, {"crowd", crowdedAddress},
-        {"restores", restores},        {"stalled-readers", stalledReaders},
-        {"slow-readers", slowReaders}, {"refused-bodies", refusedBodies},
-        {"hit-and-run", hitAndRun},    {"budget", budgetHolder},
+        {"mixed", mixedLoadWithKills},   {"slow-headers", slowHeaders},
+        {"slow-bodies", slowBodies},     {"header-flood", headerFlood},
+        {"uploads", manyLargeUploads},   {"crowd", crowdedAddress},
+        {"restores", restores},          {"stalled-readers", stalledReaders},
+        {"slow-readers", slowReaders},   {"refused-bodies", refusedBodies},
+        {"hit-and-run", hitAndRun},      {"budget", budgetHolder},
+        {"download-cost", downloadCost}, {"full-speed-downloads", fullSpeedDownloads},
     };
     const qsizetype smallDisk = arguments.indexOf("--small-disk");
     const bool hasSmallDisk = smallDisk > 0 && smallDisk + 1 < arguments.size();

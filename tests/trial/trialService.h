@@ -12,6 +12,7 @@ public:
     ~TrialService() { kill(); }
 
     int port() const { return listeningPort; }
+    qint64 processId() const { return process.processId(); }
 
     // Without warning, as a crash or a power cut would.
     void kill();

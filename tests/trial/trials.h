@@ -19,6 +19,8 @@ void slowReaders(const QString& scratch);
 void refusedBodies(const QString& scratch);
 void hitAndRun(const QString& scratch);
 void budgetHolder(const QString& scratch);
+void downloadCost(const QString& scratch);
+void fullSpeedDownloads(const QString& scratch);
 // Needs a directory on a small file system of its own, which it fills.
 void fullDisk(const QString& smallDisk);
 

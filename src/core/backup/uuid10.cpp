@@ -29,14 +29,18 @@ QString getUUID()
     return id;
 }
 
-QString ownBackupId(const SettingsStore& settings)
+std::optional<QString> storedBackupId(const SettingsStore& settings)
 {
-    QString id = settings.readSetting(idSetting);
-    if (id == u"0" || !isLettersAndDigits(id, 1, idLength)) {
-        id = getUUID();
-        settings.writeSetting(idSetting, id);
-    }
-    return id;
+    const QString id = settings.readSetting(idSetting);
+    return id != u"0" && isLettersAndDigits(id, 1, idLength) ? std::optional(id) : std::nullopt;
+}
+
+std::optional<QString> ownBackupId(const SettingsStore& settings)
+{
+    if (auto id = storedBackupId(settings))
+        return id;
+    const QString id = getUUID();
+    return settings.writeSetting(idSetting, id) ? std::optional(id) : std::nullopt;
 }
 
 std::optional<QString> typedBackupId(const QString& text)

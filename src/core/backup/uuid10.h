@@ -9,8 +9,12 @@ namespace vellinor {
 // Ten symbols from the system's secure random source.
 QString getUUID();
 
-// This device's id, which is made and stored when there is no usable one.
-QString ownBackupId(const SettingsStore& settings);
+// This device's id as it is stored, if it is a usable one.
+std::optional<QString> storedBackupId(const SettingsStore& settings);
+
+// The stored id, or else a new one once it is stored: an id that is not stored must never be shown or used,
+// since the next visit would know another.
+std::optional<QString> ownBackupId(const SettingsStore& settings);
 
 // The id that a user means by this text, if it can be one.
 std::optional<QString> typedBackupId(const QString& text);

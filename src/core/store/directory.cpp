@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,16 @@ namespace {
 
 // While this file exists, the staged files that it names are the truth and only await their renames.
 constexpr auto stepMarker = "step.pending";
+
+// What a passing name adds to the name of the file that is to be replaced. No stored name holds it, so that
+// a start can tell the copies that a kill left from everything else.
+constexpr auto passingMark = ".tmp-";
+
+bool isPassingName(const QString& name)
+{
+    static const QRegularExpression passing(QStringLiteral("^.+\\.tmp-[0-9A-Za-z]{1,7}$"));
+    return passing.match(name).hasMatch();
+}
 
 QString stagedName(const QString& name)
 {
@@ -51,7 +63,7 @@ struct NewFile {
         const mode_t mode = stat(path.constData(), &old) == 0 ? old.st_mode & 07777 : 0666;
         descriptor = open(path.left(path.lastIndexOf('/')).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-            passingName = path + ".XXXXXX";
+            passingName = path + passingMark + "XXXXXX";
             descriptor = mkostemp(passingName.data(), O_CLOEXEC);
         }
     }
@@ -70,7 +82,7 @@ struct NewFile {
     {
         if (passingName.isEmpty()) {
             const QByteArray source = "/proc/self/fd/" + QByteArray::number(descriptor);
-            passingName = path + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            passingName = path + passingMark + QByteArray::number(QRandomGenerator::global()->generate(), 36);
             if (linkat(AT_FDCWD, source.constData(), AT_FDCWD, passingName.constData(), AT_SYMLINK_FOLLOW) !=
                 0) {
                 passingName.clear();
@@ -131,6 +143,16 @@ bool Directory::isUnreadable(const QString& name) const
 
 bool Directory::replace(const QString& name, const QByteArray& bytes) const
 {
+    if (!replaceUnsynced(name, bytes))
+        return false;
+    // The content is in place; a lost sync of its name only leaves it to the disk's own schedule.
+    if (!syncNames())
+        qInfo().noquote() << "Sync of the documents directory failed:" << std::strerror(errno);
+    return true;
+}
+
+bool Directory::replaceUnsynced(const QString& name, const QByteArray& bytes) const
+{
     if (pathOf(name).isEmpty() || isUnreadable(name) || !finishInterruptedStep())
         return false;
     // Synced before it takes the old file's place, so that a failed write or sync leaves the old content.
@@ -166,15 +188,28 @@ QString Directory::contentPathOf(const QString& name) const
     return awaitsRename ? staged : pathOf(name);
 }
 
+// The staged copies and the marker reach the disk with one sync of their names, before any rename: after a
+// power cut the step is then either undone or there to be finished.
 bool Directory::commitStep(const std::vector<FileContent>& files) const
 {
     QStringList names;
     for (const auto& file : files) {
-        if (isUnreadable(file.name) || !replace(stagedName(file.name), file.bytes))
+        if (isUnreadable(file.name) || !replaceUnsynced(stagedName(file.name), file.bytes))
             return false;
         names << file.name;
     }
-    return replace(stepMarker, names.join('\n').toUtf8());
+    if (!replaceUnsynced(stepMarker, names.join('\n').toUtf8()))
+        return false;
+    return syncNames() || !remove(stepMarker);
+}
+
+bool Directory::syncNames() const
+{
+    const int descriptor = open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    return isSynced;
 }
 
 bool Directory::finishInterruptedStep() const
@@ -193,8 +228,10 @@ bool Directory::recoverFromInterruption() const
 {
     if (!finishInterruptedStep())
         return false;
-    for (const QString& name : QDir(root).entryList({"*.staged"}, QDir::Files | QDir::Hidden | QDir::System))
-        remove(name);
+    for (const QString& name : QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.endsWith(".staged") || isPassingName(name))
+            remove(name);
+    }
     return true;
 }
 

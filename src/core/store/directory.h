@@ -40,7 +40,8 @@ public:
     bool finishInterruptedStep() const;
 
     // For the start, while nothing else writes: also removes the staged copies that a killed app left
-    // before it had committed to them. False if that fails.
+    // before it had committed to them, and the copies that it left under a passing name. False if that
+    // fails.
     bool recoverFromInterruption() const;
 
     // A failure is reported on the console.
@@ -48,7 +49,10 @@ public:
 
 private:
     QString contentPathOf(const QString& name) const;
+    bool replaceUnsynced(const QString& name, const QByteArray& bytes) const;
     bool commitStep(const std::vector<FileContent>& files) const;
+    // Makes the renames in the directory last through a power cut.
+    bool syncNames() const;
 
     QString root;
 };

@@ -4,7 +4,32 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+
 namespace vellinor {
+namespace {
+
+// The app's counters, which only grow from 0.
+constexpr std::array<QStringView, 7> counters = {u"sumUsedTime",   u"sumRightNum",    u"sumAllNum",
+                                                 u"rewardStarNum", u"rewardStarNum1", u"openTimes",
+                                                 u"myQuizNum"};
+
+// The last whole number that a double holds exactly.
+constexpr double largestCount = 9007199254740992.0;
+
+bool isCounter(const QString& key)
+{
+    return std::ranges::find(counters, QStringView(key)) != counters.end();
+}
+
+std::optional<double> countIn(const QString& text)
+{
+    const auto number = parseNumber(text);
+    return number && *number >= 0 && *number <= largestCount ? number : std::nullopt;
+}
+
+} // namespace
 
 SettingsStore::SettingsStore(TableStore& tables) : documents(tables.directory()), tables(tables) {}
 
@@ -23,7 +48,8 @@ QString SettingsStore::readSetting(const QString& key) const
 
 double SettingsStore::readNumber(const QString& key) const
 {
-    return parseNumber(readSetting(key)).value_or(0);
+    const QString text = readSetting(key);
+    return (isCounter(key) ? countIn(text) : parseNumber(text)).value_or(0);
 }
 
 int SettingsStore::readInteger(const QString& key) const
@@ -35,7 +61,12 @@ bool SettingsStore::writeSetting(const QString& key, const QString& value) const
 {
     tables.dropHeldText(key);
     const QByteArray bytes = value.toUtf8();
-    return documents.read(key) == bytes || documents.replace(key, bytes);
+    if (documents.read(key) == bytes)
+        return true;
+    std::vector<FileContent> files{{key, bytes}};
+    if (auto copy = damagedCounter(key))
+        files.push_back(std::move(*copy));
+    return documents.replaceTogether(files);
 }
 
 bool SettingsStore::writeSetting(const QString& key, double value) const
@@ -50,13 +81,26 @@ bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>&
         tables.dropHeldText(key);
         if (QByteArray bytes = numberText(value).toUtf8(); documents.read(key) != bytes)
             files.push_back({key, std::move(bytes)});
+        if (auto copy = damagedCounter(key))
+            files.push_back(std::move(*copy));
     }
     return files.empty() || documents.replaceTogether(files);
 }
 
 void SettingsStore::hold(const QString& key, double value, Held kind) const
 {
+    if (const auto copy = damagedCounter(key); copy && kind == Held::change)
+        tables.holdText(copy->name, copy->bytes);
     tables.holdText(key, numberText(value).toUtf8(), kind);
+}
+
+// A counter's stored bytes that are no count, to be kept beside it before it is replaced.
+std::optional<FileContent> SettingsStore::damagedCounter(const QString& key) const
+{
+    const auto bytes = isCounter(key) ? documents.read(key) : std::nullopt;
+    if (!bytes || bytes->isEmpty() || countIn(QString::fromUtf8(*bytes)))
+        return std::nullopt;
+    return FileContent{tables.damagedCopyName(key, *bytes), *bytes};
 }
 
 } // namespace vellinor

@@ -14,7 +14,8 @@ public:
     // A missing key reads as "0", which is held for it.
     QString readSetting(const QString& key) const;
 
-    // A text that is no number counts as missing, that is as 0.
+    // A text that is no number counts as missing, that is as 0. So does a counter (of answers, stars, time,
+    // visits) that is not a count from 0 to 2^53, whose bytes are kept as <key>.corrupt when it is replaced.
     double readNumber(const QString& key) const;
     int readInteger(const QString& key) const;
 
@@ -29,6 +30,8 @@ public:
     void hold(const QString& key, double value, Held kind = Held::change) const;
 
 private:
+    std::optional<FileContent> damagedCounter(const QString& key) const;
+
     Directory documents;
     TableStore& tables;
 };

@@ -131,10 +131,15 @@ bool TableStore::keepIfDamaged(const TableFile& replacement) const
     if (old.bytes->isEmpty() || !(old.table.isNull() || hasOtherShape))
         return true;
 
-    QString copy = replacement.name + ".corrupt";
-    for (int number = 2; documents.contains(copy) && documents.read(copy) != old.bytes; ++number)
-        copy = replacement.name + ".corrupt" + QString::number(number);
-    return documents.replace(copy, *old.bytes);
+    return documents.replace(damagedCopyName(replacement.name, *old.bytes), *old.bytes);
+}
+
+QString TableStore::damagedCopyName(const QString& name, const QByteArray& bytes) const
+{
+    QString copy = name + ".corrupt";
+    for (int number = 2; documents.contains(copy) && documents.read(copy) != bytes; ++number)
+        copy = name + ".corrupt" + QString::number(number);
+    return copy;
 }
 
 } // namespace vellinor

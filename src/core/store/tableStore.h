@@ -59,6 +59,10 @@ public:
 
     const Directory& directory() const { return documents; }
 
+    // Where damaged content of the file is kept: <name>.corrupt, or the first numbered one that is free or
+    // holds those bytes already.
+    QString damagedCopyName(const QString& name, const QByteArray& bytes) const;
+
 private:
     struct Known {
         FileStamp stamp{};

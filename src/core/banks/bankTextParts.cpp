@@ -1,0 +1,181 @@
+#include "core/banks/bankTextParts.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vellinor {
+namespace {
+
+constexpr qsizetype longestOwnAnswer = 4;
+constexpr int largestNumber = 1'000'000;
+
+int digitValue(QChar character)
+{
+    if (character >= u'0' && character <= u'9')
+        return character.unicode() - u'0';
+    if (character >= u'０' && character <= u'９')
+        return character.unicode() - u'０';
+    return -1;
+}
+
+bool isAnswerLetter(QChar character)
+{
+    const char16_t code = character.unicode();
+    const auto within = [&](char16_t first, char16_t last) { return code >= first && code <= last; };
+    return within(u'A', u'Z') || within(u'a', u'z') || within(u'0', u'9') || within(u'Ａ', u'Ｚ') ||
+           within(u'ａ', u'ｚ') || within(u'０', u'９');
+}
+
+bool isMarker(QChar character)
+{
+    return isOptionMarker(character) || character == answerMarker;
+}
+
+// Whether each of the lists of spellings has one after the one found for the list before it.
+bool holdsInOrder(QStringView text, const std::vector<std::vector<QString>>& lists)
+{
+    qsizetype from = 0;
+    for (const auto& spellings : lists) {
+        qsizetype first = -1;
+        for (const QString& spelling : spellings) {
+            const qsizetype at = text.indexOf(spelling, from);
+            if (at >= 0 && (first < 0 || at + spelling.size() < first))
+                first = at + spelling.size();
+        }
+        if (first < 0)
+            return false;
+        from = first;
+    }
+    return true;
+}
+
+// The letter in brackets of either width, in either case.
+std::vector<QString> inBrackets(QChar letter)
+{
+    std::vector<QString> tags;
+    for (const QChar open : {u'(', u'（'}) {
+        const QChar close = open == u'(' ? u')' : u'）';
+        for (const QChar spelled : {letter.toUpper(), letter.toLower()})
+            tags.push_back(QString(open) + spelled + close);
+    }
+    return tags;
+}
+
+qsizetype bracketedLength(QStringView text)
+{
+    const bool isOpen = text.size() >= 3 && (text[0] == u'(' || text[0] == u'（');
+    const bool isClosed = isOpen && (text[2] == u')' || text[2] == u'）');
+    return isClosed && isAnswerLetter(text[1]) ? 3 : 0;
+}
+
+qsizetype ownAnswerLength(QStringView text)
+{
+    const qsizetype word = std::ranges::find_if(text, [](QChar c) { return c.isSpace(); }) - text.begin();
+    const bool isOwn =
+        std::ranges::none_of(text.first(word), [](QChar c) { return isAnswerLetter(c) || isMarker(c); });
+    return isOwn && word <= longestOwnAnswer ? word : 0;
+}
+
+} // namespace
+
+bool isBlank(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c.isSpace(); });
+}
+
+qsizetype firstAfterBlanks(QStringView text, qsizetype from, qsizetype to)
+{
+    const qsizetype end = to < 0 ? text.size() : to;
+    while (from < end && text[from].isSpace())
+        ++from;
+    return from;
+}
+
+std::optional<Number> numberAt(QStringView text, qsizetype at)
+{
+    int value = 0;
+    qsizetype end = at;
+    for (; end < text.size() && digitValue(text[end]) >= 0; ++end)
+        value = std::min(value * 10 + digitValue(text[end]), largestNumber);
+    return end == at ? std::nullopt : std::optional(Number{value, end});
+}
+
+qsizetype lineOfNumber(QStringView text, int number, qsizetype from)
+{
+    for (qsizetype at = text.indexOf('\n', from); at >= 0; at = text.indexOf('\n', at + 1)) {
+        qsizetype first = at + 1;
+        while (first < text.size() && text[first] != '\n' && text[first].isSpace())
+            ++first;
+        const auto found = numberAt(text, first);
+        if (found && found->value == number)
+            return at;
+    }
+    return -1;
+}
+
+std::vector<int> lineNumbers(QStringView text)
+{
+    std::vector<int> numbers;
+    for (qsizetype at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) {
+        if (const auto found = numberAt(text, firstAfterBlanks(text, at + 1)))
+            numbers.push_back(found->value);
+    }
+    return numbers;
+}
+
+qsizetype separatorEnd(QStringView text, qsizetype numberEnd)
+{
+    if (numberEnd >= text.size() || isMarker(text[numberEnd]))
+        return numberEnd;
+    const bool isPair = text[numberEnd].isHighSurrogate() && numberEnd + 1 < text.size() &&
+                        text[numberEnd + 1].isLowSurrogate();
+    const char32_t code =
+        isPair ? QChar::surrogateToUcs4(text[numberEnd], text[numberEnd + 1]) : text[numberEnd].unicode();
+    return QChar::isLetterOrNumber(code) ? numberEnd : numberEnd + (isPair ? 2 : 1);
+}
+
+bool holdsQuestion(QStringView marked)
+{
+    std::vector<std::vector<QString>> options;
+    for (int index = 0; index < bankOptionCount; ++index)
+        options.push_back({QString(optionMarker(index))});
+    return marked.contains(answerMarker) || holdsInOrder(marked, options);
+}
+
+bool holdsOptionsOf(QStringView written, const Notation& notation)
+{
+    const QString joined = asCutField(written.toString());
+    std::vector<std::vector<QString>> options;
+    for (int index = 1; index < bankOptionCount; ++index) {
+        options.push_back(inBrackets(optionLetter(index)));
+        options.back().push_back(notation.options.at(index).toString());
+    }
+    return holdsInOrder(joined, options);
+}
+
+bool holdsAnswer(QStringView written)
+{
+    const QString joined = asCutField(written.toString());
+    const auto holds = [&](const QString& tag) { return joined.contains(tag); };
+    if (std::ranges::any_of(inBrackets(u'R'), holds))
+        return true;
+    for (const QStringView line : written.split('\n')) {
+        const QStringView start = line.trimmed();
+        if (start.startsWith(u"答案") && start.size() > 2 && (start[2] == u'：' || start[2] == u':'))
+            return true;
+    }
+    return false;
+}
+
+qsizetype answerLength(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    if (isOptionMarker(text[0]) || isAnswerLetter(text[0]))
+        return 1;
+    if (const qsizetype bracketed = bracketedLength(text))
+        return bracketed;
+    return ownAnswerLength(text);
+}
+
+} // namespace vellinor

@@ -1,0 +1,112 @@
+#include "service/doorkeeper.h"
+#include "serviceTest.h"
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace vellinor {
+namespace {
+
+sockaddr_in6 ipv6Peer(const char* address)
+{
+    sockaddr_in6 peer{.sin6_family = AF_INET6};
+    inet_pton(AF_INET6, address, &peer.sin6_addr);
+    return peer;
+}
+
+// Admits a connection from the peer on a socket of its own, and says how.
+enum class Admission { served, crowded, refused };
+
+struct DoorkeeperTest : Test {
+    Admission admit(const sockaddr_in6& peer)
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        Visit* visit = doorkeeper.admit(socket, reinterpret_cast<const sockaddr*>(&peer));
+        close(socket);
+        if (visit)
+            visits.push_back(visit);
+        return !visit ? Admission::refused : visit->isCrowded() ? Admission::crowded : Admission::served;
+    }
+
+    ~DoorkeeperTest() override
+    {
+        for (Visit* visit : visits)
+            doorkeeper.release(visit);
+    }
+
+    Doorkeeper doorkeeper{{std::chrono::seconds(10), std::chrono::seconds(10), 8192},
+                          {.served = 2, .held = 4}};
+    std::vector<Visit*> visits;
+};
+
+TEST_F(DoorkeeperTest, AnIpv6ClientCountsByItsNetworkOf64)
+{
+    const Admission expected[] = {Admission::served, Admission::served, Admission::crowded,
+                                  Admission::crowded, Admission::refused};
+    for (int host = 0; host < 5; ++host)
+        EXPECT_EQ(admit(ipv6Peer(("2001:db8::" + std::to_string(host + 1)).c_str())), expected[host]) << host;
+    EXPECT_EQ(admit(ipv6Peer("2001:db8:0:1::1")), Admission::served);
+    EXPECT_EQ(admit(ipv6Peer("::ffff:10.0.0.1")), Admission::served);
+
+    doorkeeper.dismiss(*visits.front());
+    EXPECT_EQ(admit(ipv6Peer("2001:db8::ffff")), Admission::crowded) << "one left its place to another";
+}
+
+TEST_F(ServiceTest, AnAddressPastItsHeldConnectionsIsClosedAtOnce)
+{
+    std::vector<int> idle;
+    for (int count = 0; count < 140; ++count)
+        idle.push_back(connectAndSend(""));
+    int closed = 0;
+    for (const auto began = std::chrono::steady_clock::now();
+         closed < 12 && std::chrono::steady_clock::now() - began < std::chrono::seconds(2);) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        closed = static_cast<int>(std::ranges::count_if(idle, isClosed));
+    }
+    EXPECT_EQ(closed, 12);
+    for (const int connection : idle)
+        close(connection);
+}
+
+struct TightDeadlineServiceTest : ServiceTest {
+    TightDeadlineServiceTest() : ServiceTest({}, {"--deadline", "1"}) {}
+
+    // Leaves the service room for so many more files. The limit bounds their numbers, not their count.
+    void allowFilesBeyondThoseOpen(rlim_t more) const
+    {
+        std::vector<rlim_t> open;
+        for (const auto& file :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(service.processId()) + "/fd"))
+            open.push_back(std::stoul(file.path().filename()));
+        rlim_t limit = more;
+        for (rlim_t below = 0;
+             (below = std::ranges::count_if(open, [&](rlim_t file) { return file < limit; })) + more !=
+             limit;)
+            limit = below + more;
+        const rlimit files{.rlim_cur = limit, .rlim_max = limit};
+        ASSERT_EQ(prlimit(static_cast<pid_t>(service.processId()), RLIMIT_NOFILE, &files, nullptr), 0);
+    }
+};
+
+// With one file left, a connection is taken but cannot be watched, as its copy needs a second.
+TEST_F(TightDeadlineServiceTest, AConnectionThatFindsNoFileLeftIsNeverKeptPastTheDeadline)
+{
+    allowFilesBeyondThoseOpen(2 * 4 + 1);
+    std::vector<int> trickling;
+    for (int count = 0; count < 6; ++count)
+        trickling.push_back(connectAndSend("GET " + feedPath + " HTTP/1.1\r\n"));
+    const auto began = std::chrono::steady_clock::now();
+    while (!std::ranges::all_of(trickling, isClosed) &&
+           std::chrono::steady_clock::now() - began < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        for (const int connection : trickling)
+            send(connection, "X: y\r\n", 6, MSG_NOSIGNAL);
+    }
+    EXPECT_THAT(trickling, Each(Truly(isClosed)));
+    for (const int connection : trickling)
+        close(connection);
+}
+
+} // namespace
+} // namespace vellinor
