@@ -43,10 +43,12 @@ void BankQuestionPreview::addOption(const QuestionRecord& question, int index)
     const Text& option = addParagraph(question.options.at(index), 172, 280);
     if (option.text().isEmpty())
         return;
-    addLabel(optionTag(index), 15, option, textSize);
+    // The check mark lies over the label of the answer, which is wider than the mark at most text sizes.
     if (question.R == QString(optionLetter(index)))
         add<Image>(
             {.name = "images/right.png", .x = 16, .y = option.bounds().center().y(), .width = 245.0 / 11});
+    else
+        addLabel(optionTag(index), 15, option, textSize);
 }
 
 void BankQuestionPreview::addExplanation(const OptionalText& explanation)

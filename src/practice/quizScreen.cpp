@@ -73,7 +73,6 @@ void QuizScreen::showQuestion(int step)
 
 void QuizScreen::drawQuestion(int from)
 {
-    display.repaintInPieces();
     if (page)
         neighbours->putAway(*page);
     header->showPosition();
@@ -81,6 +80,7 @@ void QuizScreen::drawQuestion(int from)
     page = neighbours->takePageUp();
     page->reportDataFaults();
     bottomBar->refreshNavButtons();
+    bottomBar->followTextSize();
     const bool toTop = scrollsToTop(app.run.quizArray, from, quiz->run.position());
     questionArea->scrollTo(toTop ? 0 : questionArea->offset(), 200ms);
     prepareNeighbours(250ms);
@@ -120,7 +120,6 @@ void QuizScreen::gradeRecall(RecallGrade grade)
 
 void QuizScreen::showReply(bool isRight)
 {
-    display.repaintInPieces();
     strip->showMarks(isRight ? StarRow::Entrance::pop : StarRow::Entrance::still);
     page->showReply();
 }

@@ -61,6 +61,14 @@ TEST_F(BankEditorScreenTest, AQuestionIsWrittenTabByTab)
         "C": "寫(C)", "D": "寫(D)", "R": "C", "Link": "因為"})json"));
 }
 
+// Each option's label but the answer's, which the check mark covers, stands beside the tab of the same name.
+TEST_F(BankEditorScreenTest, TheCheckMarkTakesThePlaceOfTheAnswersLabel)
+{
+    for (const char* label : {"(A)", "(B)", "(C)", "(D)"})
+        EXPECT_EQ(app.texts().count(label), label == QString("(B)") ? 1 : 2) << label;
+    EXPECT_NEAR(app.images("images/right.png").at(0)->y(), app.text("股骨").bounds().center().y(), 0.01);
+}
+
 TEST_F(BankEditorScreenTest, TheArrowsJumpToTheEnds)
 {
     app.tap(*app.images("images/last1.png").back());

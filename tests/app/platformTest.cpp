@@ -93,16 +93,14 @@ TEST_F(PlatformTest, AfterEachFrameTheWindowShowsWhatAFullRepaintDraws)
     const std::pair<const char*, Action> changes[] = {
         {"a page moved into sight", [&] { page.moveInto(inSight); }},
         {"a page moved out of sight", [&] { page.moveInto(aside); }},
-        {"changes far apart, repainted in pieces",
+        {"changes far apart",
          [&] {
-             platform().display.repaintInPieces();
              top.setFill(rgb(1, 0, 0));
              bottom.setFill(rgb(0, 0, 1));
              corner.setText("2/10");
          }},
-        {"a page moved into sight beside other changes, in pieces",
+        {"a page moved into sight beside other changes",
          [&] {
-             platform().display.repaintInPieces();
              page.moveInto(inSight);
              top.setFill(black);
              corner.setText("3/10");

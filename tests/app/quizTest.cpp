@@ -274,6 +274,22 @@ TEST_F(QuizTest, APagePutUpByASwipeOrARightAnswerIsDrawnWhole)
     EXPECT_TRUE(app.shownPixels() == app.repaintedPixels()) << "after a right answer";
 }
 
+// On the iPhone the paper list reaches below the quiz's bottom bar, into a band that the quiz leaves bare.
+TEST_F(QuizTest, ARunContinuedFromThePaperListLeavesNothingOfTheListShowing)
+{
+    app.edition.write("papers/113_1_1.json", R"([
+        {"N": 1, "Q": "第1題", "A": "甲", "B": "乙", "R": "A"},
+        {"N": 2, "Q": "第2題", "A": "甲", "B": "乙", "R": "B"}])");
+    app.launch({.device = device::iphone});
+    for (const char* label : {"基礎醫學", "113年第1次考古題", "甲"})
+        app.tap(label);
+    app.tapImage("image/btnBack.png");
+    app.tap("YES");
+    app.tap("繼 續 測 驗");
+    EXPECT_TRUE(app.shows("1/2"));
+    EXPECT_TRUE(app.shownPixels() == app.repaintedPixels());
+}
+
 TEST_F(QuizTest, ALongQuestionScrollsToItsEndAndKeepsThePlaceWithinItsCase)
 {
     openRun({longQuestion(1, "案"), longQuestion(2, "案"), longQuestion(3, "例")});
@@ -318,6 +334,17 @@ TEST_F(QuizTest, TheTextSizeIsStoredAndHasItsLimits)
     }
     continueRun();
     EXPECT_DOUBLE_EQ(app.text("第1題").size(), 0.95 * 7.7);
+}
+
+TEST_F(QuizTest, TheDesktopsJumpLabelsFollowTheTextSize)
+{
+    openRun(numberedSet(1), {.device = device::desktop});
+    for (const auto& [icon, size] :
+         {std::pair{"images/fontSize2.png", 17.3}, {"images/fontSize1.png", 16.5}}) {
+        app.tapImage(icon);
+        for (const char* label : {"-20", "+20"})
+            EXPECT_DOUBLE_EQ(app.text(label).size(), 0.9 * size) << label;
+    }
 }
 
 // The same question twice in a row, so that its second page is built while its marks change on the first.

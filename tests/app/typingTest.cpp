@@ -178,5 +178,29 @@ TEST_F(TypingTest, WhatIsStillComposedIsSavedOnceWithEitherInputMethod)
     }
 }
 
+// The input method may commit only after the tap has moved the cursor, as ibus does.
+TEST_F(TypingTest, WhatIsComposedGoesWhereItWasTypedWhenATapInTheTextEndsIt)
+{
+    const std::pair<const char*, std::function<void(TypingTest&, const Launch&)>> fields[] = {
+        {"note", [](auto& test, auto& launch) { test.openNote(launch); }},
+        {"bank field", [](auto& test, auto& launch) { test.openBankPanel(launch, "題目"); }},
+    };
+    for (const InputMethod method : {InputMethod::commitDoesNothing, InputMethod::resetCommitsAgain}) {
+        for (const auto& [name, open] : fields) {
+            SCOPED_TRACE(QString("%1, input method %2").arg(name).arg(int(method)).toStdString());
+            open(*this, {.inputMethod = method});
+            app.commit("abc");
+            app.compose("你好");
+            const QRectF field = app.input().screenBounds();
+            const double k = app.context().platform.display.aspectFactor();
+            app.tapAt({field.left() + 2, field.top() + std::min(field.height() / 2, 10 * k)});
+            app.advance(100ms);
+            EXPECT_EQ(app.input().text(), "abc你好");
+            app.commit("!");
+            EXPECT_EQ(app.input().text(), "!abc你好");
+        }
+    }
+}
+
 } // namespace
 } // namespace vellinor

@@ -108,6 +108,7 @@ void runAsCopy(const QString& task, const QString& edition, const QString& docum
 {
     if (task == "memory") {
         AppDriver app;
+        app.checksEveryFrame = false;
         app.launch({.documents = documents, .edition = edition});
         weighMemory(app);
         return;
@@ -140,6 +141,7 @@ double runCopy(const AppDriver& app, const QString& task)
 void runAll()
 {
     AppDriver app;
+    app.checksEveryFrame = false;
     writeFullEdition(app.edition);
     writeHeavyUser(app.documents);
     printHeading();

@@ -93,6 +93,8 @@ void AppDriver::advance(milliseconds time)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (checksEveryFrame)
+        checkFrame();
 }
 
 void AppDriver::waitUntil(const std::function<bool()>& condition)

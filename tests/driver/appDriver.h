@@ -136,6 +136,9 @@ public:
     QImage shownPixels() const;
     QImage repaintedPixels() const;
 
+    // Whether each frame is compared with a full repaint, which throws where they differ.
+    bool checksEveryFrame = true;
+
     // What the app has asked of the machine.
     QStringList openedUrls;
     bool hasQuit = false;
@@ -148,6 +151,7 @@ private:
     Text* findText(const QString& text) const;
     QWindow& window() const;
     QPoint pixelOf(QPointF point) const;
+    void checkFrame() const;
     void slide(QPointF from, QPointF to, milliseconds time);
 
     Launch launched;

@@ -19,6 +19,29 @@ void collect(const Group& group, std::vector<DisplayObject*>& found)
     }
 }
 
+// By more than the rounding of an image drawn in another clip: a blend can come out a step or two apart
+// when a piece is painted alone.
+bool differs(QRgb one, QRgb other)
+{
+    constexpr int rounding = 2;
+    return std::abs(qRed(one) - qRed(other)) > rounding || std::abs(qGreen(one) - qGreen(other)) > rounding ||
+           std::abs(qBlue(one) - qBlue(other)) > rounding;
+}
+
+QRect differenceOf(const QImage& shown, const QImage& repainted)
+{
+    QRect difference;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* shownLine = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* repaintedLine = reinterpret_cast<const QRgb*>(repainted.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (differs(shownLine[x], repaintedLine[x]))
+                difference |= QRect(x, y, 1, 1);
+        }
+    }
+    return difference;
+}
+
 } // namespace
 
 std::vector<DisplayObject*> AppDriver::objects() const
@@ -106,6 +129,25 @@ QImage AppDriver::shownPixels() const
 QImage AppDriver::repaintedPixels() const
 {
     return context().platform.display.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A reply may have come in while the events were handled, so what it changed is put on the screen first.
+void AppDriver::checkFrame() const
+{
+    context().platform.display.showFrame();
+    const QImage shown = shownPixels();
+    const QImage repainted = repaintedPixels();
+    if (shown == repainted)
+        return;
+    const QRect stale = shown.size() == repainted.size() ? differenceOf(shown, repainted) : shown.rect();
+    if (!stale.isEmpty())
+        throw std::runtime_error(
+            QString("the window shows what a full repaint does not draw in %1 x %2 pixels at %3, %4")
+                .arg(stale.width())
+                .arg(stale.height())
+                .arg(stale.x())
+                .arg(stale.y())
+                .toStdString());
 }
 
 void AppDriver::screenshot(const QString& path) const

@@ -54,6 +54,7 @@ void shootTour(const Look& look, QDir directory)
     int count = 0;
     for (const Area visit : areasOfTour()) {
         AppDriver app;
+        app.checksEveryFrame = false;
         launch(app, look, site.url());
         visit(app, [&](const QString& name) {
             app.advance(600ms);

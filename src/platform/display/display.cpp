@@ -69,11 +69,6 @@ void Display::setBackground(const QColor& color)
     widgets->appScene().setBackgroundBrush(color);
 }
 
-void Display::repaintInPieces()
-{
-    widgets->repaintAppInPieces();
-}
-
 std::optional<QSize> Display::pictureSize(const QString& name) const
 {
     return pictureCache->sizeOf(name);

@@ -34,10 +34,6 @@ public:
     double pixelRatio() const;
     void setBackground(const QColor& color);
 
-    // The next frame repaints only the pieces of the app that change, rather than the rectangle around them:
-    // for a change of a few things far apart, such as the counter, the marks and the page of a question.
-    void repaintInPieces();
-
     // In pixels; nothing when the file is missing or does not decode.
     std::optional<QSize> pictureSize(const QString& name) const;
 

@@ -17,25 +17,22 @@ constexpr double wheelNotch = 48;
 
 } // namespace
 
-// Repaints the rectangle around all that changed, which is cheapest for a change of much at once, or,
-// for the next repaint that is asked to, only the pieces that changed, in passes. Clipped to one rectangle,
-// the raster engine copies and fills directly; clipped to several, it goes span by span and hands each
-// large drawing to other threads, which took nearly twice as long on the scrolling icon grid. So each large
-// piece is painted alone, and the small ones together. No pass paints outside the change, where a text
-// field or an alert may lie above the surface.
+// Qt gathers every change of a frame into one region, and the surface decides from it how to paint: one
+// rectangle in one pass, or only the pieces that changed, in passes. Clipped to one rectangle, the raster
+// engine copies and fills directly; clipped to several, it goes span by span and hands each large drawing
+// to other threads, which took nearly twice as long on the scrolling icon grid. So each large piece is
+// painted alone, and the small ones together. No pass paints outside the change, where a text field or an
+// alert may lie above the surface.
 class Surface : public QGraphicsView {
 public:
     Surface(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
     {
-        setViewportUpdateMode(BoundingRectViewportUpdate);
+        setViewportUpdateMode(MinimalViewportUpdate);
     }
-
-    void repaintInPieces() { setViewportUpdateMode(MinimalViewportUpdate); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        setViewportUpdateMode(BoundingRectViewportUpdate);
         const QList<QRegion> passes =
             event->region().rectCount() > 1 ? passesOf(event->region()) : QList<QRegion>();
         if (passes.size() <= 1) {
@@ -117,11 +114,6 @@ QGraphicsScene& Window::appScene() const
 QGraphicsScene& Window::systemScene() const
 {
     return *systemSurface->scene();
-}
-
-void Window::repaintAppInPieces()
-{
-    appSurface->repaintInPieces();
 }
 
 Surface* Window::addSurface()

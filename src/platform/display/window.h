@@ -26,7 +26,6 @@ public:
     QGraphicsScene& systemScene() const;
     void showSystemSurface(bool shown);
 
-    void repaintAppInPieces();
     void addNativeWidget(QWidget& widget);
     QRect toPixels(const QRectF& area) const;
 

@@ -48,6 +48,24 @@ void scaleTrim(QWidget& editor, double pixelsPerUnit)
     }
 }
 
+int cursorPosition(const QWidget& editor)
+{
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(&editor))
+        return box->textCursor().position();
+    return static_cast<const QLineEdit&>(editor).cursorPosition();
+}
+
+void placeCursor(QWidget& editor, int position)
+{
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&editor)) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    } else {
+        static_cast<QLineEdit&>(editor).setCursorPosition(position);
+    }
+}
+
 QPalette blackOnWhite(QPalette palette)
 {
     palette.setColor(QPalette::Base, white);
@@ -67,7 +85,7 @@ public:
             box->viewport()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -75,11 +93,14 @@ public:
             break;
         case QEvent::FocusOut:
             input.composing = false;
+            lateCommitAt.reset();
             if (!isPassing(static_cast<QFocusEvent*>(event)->reason()))
                 input.setEditing(false);
             break;
         case QEvent::InputMethod:
-            input.composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+            return placesLateCommit(*watched, static_cast<QInputMethodEvent&>(*event));
+        case QEvent::KeyPress:
+            lateCommitAt.reset();
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -93,11 +114,33 @@ public:
 
 private:
     // A tap in the text while composing: the field would ask the input method to commit, which ibus does
-    // twice. A reset commits once with fcitx5 and ibus alike, and the keyboard stays.
-    void endCompositionInPlace() const
+    // twice. A reset commits once with fcitx5 and ibus alike, and the keyboard stays. fcitx5 commits at
+    // once, ibus only after the tap has moved the cursor, so its commit is awaited where the text was typed.
+    void endCompositionInPlace()
     {
+        if (!input.composing)
+            return;
+        const int composedAt = cursorPosition(input.widget());
+        QGuiApplication::inputMethod()->reset();
         if (std::exchange(input.composing, false))
-            QGuiApplication::inputMethod()->reset();
+            lateCommitAt = composedAt;
+    }
+
+    // Inserts the awaited commit where its text was composed, and leaves the cursor where the tap put it.
+    bool placesLateCommit(QObject& editor, QInputMethodEvent& event)
+    {
+        input.composing = !event.preeditString().isEmpty();
+        if (!lateCommitAt || input.composing || event.commitString().isEmpty()) {
+            lateCommitAt.reset();
+            return false;
+        }
+        const int composedAt = *std::exchange(lateCommitAt, std::nullopt);
+        const int tappedAt = cursorPosition(input.widget());
+        placeCursor(input.widget(), composedAt);
+        editor.event(&event);
+        const auto length = int(event.commitString().size());
+        placeCursor(input.widget(), tappedAt >= composedAt ? tappedAt + length : tappedAt);
+        return true;
     }
 
     // A look at another window or at the context menu does not end the editing.
@@ -107,6 +150,7 @@ private:
     }
 
     TextInput& input;
+    std::optional<int> lateCommitAt;
 };
 
 TextInput::TextInput(Group& parent, const Options& options)
