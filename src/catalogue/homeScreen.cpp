@@ -43,7 +43,7 @@ void HomeScreen::build()
 
 void HomeScreen::willHide()
 {
-    app.settings.writeSetting(scrollOffsetKey, list->offset());
+    app.settings.hold(scrollOffsetKey, list->offset());
 }
 
 void HomeScreen::addHeader()

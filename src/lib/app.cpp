@@ -19,7 +19,7 @@ void App::applyTheme()
 double App::saveUsageTime()
 {
     const double total = sumUsedTime + static_cast<double>(platform.clock.sinceLaunch().count());
-    settings.writeSetting("sumUsedTime", total);
+    settings.hold("sumUsedTime", total);
     return total;
 }
 

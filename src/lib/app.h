@@ -57,7 +57,8 @@ struct App {
     Overlays overlays;
     Handle<Group> hintBubble;
     std::vector<SaveWatcher> saveWatchers;
-    double sumUsedTime = 0; // milliseconds of use before this launch
+    std::vector<SaveWatcher> nextStepWatchers; // told once, and then forgotten
+    double sumUsedTime = 0;                    // milliseconds of use before this launch
 
     Selection selection;
     ResumeRecord LLLLL;

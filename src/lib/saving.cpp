@@ -4,14 +4,24 @@
 
 namespace vellinor {
 
+namespace {
+
+void tell(const std::vector<SaveWatcher>& watchers, bool isSaved)
+{
+    for (const SaveWatcher& watcher : watchers) {
+        if (!watcher.owner.expired())
+            watcher.settled(isSaved);
+    }
+}
+
+} // namespace
+
 void saveHeldChanges(App& app)
 {
     const bool isSaved = reportSave(app, app.tables.saveHeld());
     std::erase_if(app.saveWatchers, [](const SaveWatcher& watcher) { return watcher.owner.expired(); });
-    for (const SaveWatcher& watcher : std::vector(app.saveWatchers)) {
-        if (!watcher.owner.expired())
-            watcher.settled(isSaved);
-    }
+    tell(std::vector(app.saveWatchers), isSaved);
+    tell(std::exchange(app.nextStepWatchers, {}), isSaved);
     // Drawing again from the files may hold first reads' defaults; the next read holds them anew.
     if (!isSaved)
         app.tables.dropHeld();
@@ -20,6 +30,16 @@ void saveHeldChanges(App& app)
 void watchSaves(App& app, const DisplayObject& owner, std::function<void(bool isSaved)> settled)
 {
     app.saveWatchers.push_back({owner.life(), std::move(settled)});
+}
+
+void afterThisStep(App& app, const DisplayObject& owner, std::function<void(bool isSaved)> settled)
+{
+    app.nextStepWatchers.push_back({owner.life(), std::move(settled)});
+}
+
+bool hasStepToTake(const App& app)
+{
+    return app.tables.holdsChanges() || app.tables.notesMissingSettings() || !app.nextStepWatchers.empty();
 }
 
 } // namespace vellinor

@@ -13,4 +13,12 @@ void saveHeldChanges(App& app);
 // For a view that shows what it held before it is saved: `settled` hears how each step ended.
 void watchSaves(App& app, const DisplayObject& owner, std::function<void(bool isSaved)> settled);
 
+// For a save that the user asked for: `settled` hears once how the step of this event ended, also when the
+// event held nothing new, and while its owner lives. After a failure it shows what is stored again, under
+// the notice of the same event.
+void afterThisStep(App& app, const DisplayObject& owner, std::function<void(bool isSaved)> settled);
+
+// Whether the end of the event has a step to take.
+bool hasStepToTake(const App& app);
+
 } // namespace vellinor

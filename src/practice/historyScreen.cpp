@@ -2,6 +2,7 @@
 
 #include "core/run/history.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 
 namespace vellinor {
@@ -97,10 +98,11 @@ void HistoryScreen::addRunList()
 void HistoryScreen::confirmClear()
 {
     roundedAlert(app, "提示", "是否要清除紀錄 ?", view(), [this] {
-        if (clearRuns(app.tables, app.selection))
-            runList.remove();
-        else
-            showSaveFailure(app);
+        clearRuns(app.tables, app.selection);
+        afterThisStep(app, view(), [this](bool isSaved) {
+            if (isSaved)
+                runList.remove();
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/store/preferences.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 #include "platform/display/image.h"
 #include "platform/widgets/scrollView.h"
@@ -18,7 +19,7 @@ struct AppearanceScreen::Collection {
     double priceSize;
     void (*draw)(Group& cell, int item, bool isLocked);
     bool (*isInUse)(const App& app, int item);
-    bool (*use)(App& app, int item); // false when nothing was saved
+    void (*use)(App& app, int item); // held for the step
 };
 
 namespace {
@@ -34,12 +35,10 @@ void drawColor(Group& cell, int item, bool isLocked)
     cell.add<Circle>({.diameter = 26, .fill = rgb(red, green, blue), .alpha = isLocked ? 0.3 : 1});
 }
 
-bool useColor(App& app, int item)
+void useColor(App& app, int item)
 {
-    if (!saveAccentColor(app.tables, themePalette[item]))
-        return false;
+    saveAccentColor(app.tables, themePalette[item]);
     app.theme.accentColor = themePalette[item];
-    return true;
 }
 
 void drawIcon(Group& cell, int item, bool isLocked)
@@ -65,7 +64,7 @@ constexpr AppearanceScreen::Collection icons{
     .priceSize = 9.5,
     .draw = drawIcon,
     .isInUse = [](const App& app, int item) { return starType(app.settings) == item; },
-    .use = [](App& app, int item) { return saveStarType(app.settings, item); },
+    .use = [](App& app, int item) { saveStarType(app.settings, item); },
 };
 
 } // namespace
@@ -186,11 +185,17 @@ void AppearanceScreen::addPrice(Group& cell, int price)
     tag.setX(-tag.width() / 2);
 }
 
-// The screen is built anew, and shows what is stored.
+// The screen is built anew, and shows what is held; after a failed step, what is stored.
 void AppearanceScreen::pick(int item)
 {
-    reportSave(app, collection().use(app, item));
+    collection().use(app, item);
     app.goTo(scene::UI_setting1);
+    afterThisStep(app, app.platform.display.stage(), [&app = app](bool isSaved) {
+        if (isSaved)
+            return;
+        app.theme.accentColor = storedAccentColor(app.tables).value_or(app.edition.input_startColor);
+        app.goTo(scene::UI_setting1);
+    });
 }
 
 } // namespace vellinor

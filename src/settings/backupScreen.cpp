@@ -5,6 +5,7 @@
 #include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/inputPanel.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 #include "lib/webService.h"
 
@@ -14,20 +15,12 @@ namespace {
 constexpr auto backupFailed = "備份失敗，請稍後在試。";
 constexpr auto wrongId = "密碼錯誤";
 
-// Gives what to tell the user.
+// Gives what to tell the user once the step has worked.
 const char* restoreFrom(const Download& download, TableStore& tables)
 {
     if (download.outcome != Download::Outcome::received)
         return download.outcome == Download::Outcome::notFound ? wrongId : connectionFailedNotice;
-    switch (restoreBackupBundle(tables, download.content)) {
-    case RestoreOutcome::restored:
-        return "還原成功。";
-    case RestoreOutcome::notABundle:
-        return wrongId;
-    case RestoreOutcome::notSaved:
-        break;
-    }
-    return saveFailedNotice;
+    return restoreBackupBundle(tables, download.content) == RestoreOutcome::restored ? "還原成功。" : wrongId;
 }
 
 } // namespace
@@ -81,23 +74,34 @@ void BackupScreen::showLastBackup(const QString& date)
 void BackupScreen::backUp()
 {
     // The bundle is saved even on a day that has had its backup.
-    const auto backupId = ownBackupId(app.settings);
-    const auto bundle = backupId ? saveBackupBundle(app.tables, *backupId) : std::nullopt;
+    const QString backupId = ownBackupId(app.settings);
+    const auto bundle = holdBackupBundle(app.tables, backupId);
     if (backupDate == today)
         return showNotice(app, "今天已備份過，請明天再試。");
     if (!bundle)
         return showNotice(app, backupFailed);
+    // Only an id and a bundle that are stored go out.
+    afterThisStep(app, view(), [this, bundle = *bundle](bool isSaved) {
+        if (isSaved)
+            upload(bundle);
+    });
+}
 
+void BackupScreen::upload(const FileContent& bundle)
+{
     const auto finish = [&app = app, screen = Handle(*this), today = today](UploadOutcome outcome) {
         if (outcome != UploadOutcome::stored)
             return showNotice(app, outcome == UploadOutcome::refused ? backupFailed : connectionFailedNotice);
-        if (!reportSave(app, saveBackupDate(app.settings, today)))
-            return;
-        if (screen)
-            screen->showLastBackup(today);
-        showNotice(app, "備份成功。");
+        holdBackupDate(app.settings, today);
+        afterThisStep(app, app.platform.display.stage(), [&app, screen, today](bool isSaved) {
+            if (!isSaved)
+                return;
+            if (screen)
+                screen->showLastBackup(today);
+            showNotice(app, "備份成功。");
+        });
     };
-    uploadFile(app, "/apps/quiz/uploadData.php", bundle->name, bundle->bytes, finish);
+    uploadFile(app, "/apps/quiz/uploadData.php", bundle.name, bundle.bytes, finish);
 }
 
 void BackupScreen::askForId()
@@ -121,7 +125,11 @@ void BackupScreen::restore(const QString& typedId)
 
     const auto finish = [&app = app, panel = restorePanel](const Download& download) {
         panel.remove();
-        showNotice(app, restoreFrom(download, app.tables));
+        const char* notice = restoreFrom(download, app.tables);
+        afterThisStep(app, app.platform.display.stage(), [&app, notice](bool isSaved) {
+            if (isSaved)
+                showNotice(app, notice);
+        });
     };
     downloadFile(app, "/apps/quiz/backup/", *id + ".json", 30s, finish);
 }

@@ -15,6 +15,7 @@ private:
     void addAction(const QString& label, double belowBar, Action onRelease);
     void showLastBackup(const QString& date);
     void backUp();
+    void upload(const FileContent& bundle);
     void askForId();
     void restore(const QString& typedId);
 

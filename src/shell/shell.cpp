@@ -61,7 +61,7 @@ Shell::Shell(const Config& config, const Host& host, quint32 randomSeed)
 {
     if (!config.service.isEmpty())
         app.edition.service = config.service;
-    platform.scheduler.eventEnd = {.isDue = [this] { return app.tables.holdsChanges(); },
+    platform.scheduler.eventEnd = {.isDue = [this] { return hasStepToTake(app); },
                                    .settle = [this] { saveHeldChanges(app); }};
     setUpSystemBars();
     prepareSettings();

@@ -132,7 +132,7 @@ TEST_F(BackupScreenTest, AnIdThatCannotBeStoredIsNeitherShownNorUsed)
     openBackup();
     EXPECT_TRUE(app.shows("上次備份日期  2024.3.1 (資料保存180天)"));
     EXPECT_THAT(app.texts().filter("密碼"), IsEmpty());
-    EXPECT_EQ(backUp(), backupFailed);
+    EXPECT_EQ(backUp(), "儲存失敗，請稍後再試。");
     EXPECT_EQ(app.documents.text("backupDate"), "2024.3.1");
     EXPECT_THAT(app.texts().filter("密碼"), IsEmpty());
 }

@@ -44,16 +44,18 @@ TEST_F(BackupTest, AStoredIdStaysUnlessItIsUnusable)
     for (const auto& [stored, stays] : cases) {
         documents.write("myUUID", stored);
         EXPECT_EQ(storedBackupId(settings).has_value(), stays) << stored;
-        const auto id = ownBackupId(settings);
+        const QString id = ownBackupId(settings);
         EXPECT_EQ(id == stored, stays) << stored;
+        ASSERT_TRUE(tables.saveHeld());
         EXPECT_EQ(documents.text("myUUID"), id);
     }
 }
 
-TEST_F(BackupTest, AnIdThatCannotBeStoredIsNone)
+TEST_F(BackupTest, ANewIdIsStoredOnlyByItsStep)
 {
-    documents.makeUnreadable("myUUID");
-    EXPECT_EQ(ownBackupId(settings), std::nullopt);
+    const QString id = ownBackupId(settings);
+    EXPECT_EQ(ownBackupId(settings), id);
+    tables.dropHeld();
     EXPECT_EQ(storedBackupId(settings), std::nullopt);
 }
 
@@ -68,13 +70,14 @@ TEST_F(BackupTest, ATypedIdIsNineToElevenLettersAndDigitsInEitherCase)
 
 TEST_F(BackupTest, TheBundleHoldsTheFilesThatLoadAsMarks)
 {
-    EXPECT_EQ(saveBackupBundle(tables, "ID").value().bytes, "{}");
+    EXPECT_EQ(holdBackupBundle(tables, "ID").value().bytes, "{}");
     documents.write(starsFile, R"({"q1":3})");
     documents.write(heartsFile, "[1]");
     documents.write(notesFile, "{broken");
-    const FileContent bundle = saveBackupBundle(tables, "ID").value();
+    const FileContent bundle = holdBackupBundle(tables, "ID").value();
     EXPECT_EQ(bundle.name, "ID.json");
     EXPECT_EQ(bundle.bytes, R"({"saveProgress.json":{"q1":3}})");
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("ID.json"), bundle.bytes);
 }
 
@@ -82,17 +85,20 @@ TEST_F(BackupTest, ThereIsNoBundleWhenAFileCannotBeReadOrWritten)
 {
     givenMarks();
     documents.makeUnreadable("BLOCKED.json");
-    EXPECT_FALSE(saveBackupBundle(tables, "BLOCKED"));
+    ASSERT_TRUE(holdBackupBundle(tables, "BLOCKED"));
+    EXPECT_FALSE(tables.saveHeld());
     documents.makeUnreadable(notesFile);
-    EXPECT_FALSE(saveBackupBundle(tables, "ID"));
+    EXPECT_FALSE(holdBackupBundle(tables, "ID"));
 }
 
 TEST_F(BackupTest, ARestoreEmptiesWhatTheBundleLacks)
 {
     givenMarks();
     EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::restored);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_THAT(marks(), ElementsAre("", R"({"q9":1})", ""));
     EXPECT_EQ(restoreBackupBundle(tables, "{}"), RestoreOutcome::restored);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_THAT(marks(), ElementsAre("", "", ""));
 }
 
@@ -102,6 +108,7 @@ TEST_F(BackupTest, MembersBesideTheThreeFilesAreLeftAside)
     EXPECT_EQ(restoreBackupBundle(tables,
                                   R"({"pastExam.json": {"q9": 1}, "myUUID": "AB12", "settings": {"q1": 3}})"),
               RestoreOutcome::restored);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_THAT(marks(), ElementsAre("", R"({"q9":1})", ""));
 }
 
@@ -122,7 +129,8 @@ TEST_F(BackupTest, ARestoreThatCannotSaveOneFileSavesNone)
     givenMarks();
     documents.makeUnreadable(starsFile);
     const QStringList before = marks();
-    EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::notSaved);
+    EXPECT_EQ(restoreBackupBundle(tables, R"({"pastExam.json": {"q9": 1}})"), RestoreOutcome::restored);
+    EXPECT_FALSE(tables.saveHeld());
     EXPECT_EQ(marks(), before);
 }
 

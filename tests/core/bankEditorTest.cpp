@@ -24,6 +24,7 @@ TEST_F(BankEditorTest, ANewBankIsListedAtOnceAndWrittenAtItsFirstChange)
 {
     BankEditor editor = open();
     EXPECT_EQ(documents.table("myQuizList.json"), json(R"([{"title": "未命名的試題", "id": 500}])"));
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("myQuizNum"), "1");
     EXPECT_FALSE(documents.contains("myQuiz_500.json"));
 

@@ -159,8 +159,10 @@ TEST_F(CorrectionFeedTest, IsDueWhenTheLastOneIsMoreThanTheIntervalAway)
 TEST_F(CorrectionFeedTest, AReplyThatIsNoFeedChangesNothing)
 {
     ASSERT_TRUE(storeFeed(tables, settings, R"({"1_1": {"R": "#"}})", 100));
+    ASSERT_TRUE(tables.saveHeld());
     for (const char* reply : {"", "<html>", "[]", R"({"1_1": )"})
         EXPECT_FALSE(storeFeed(tables, settings, reply, 200)) << reply;
+    EXPECT_FALSE(tables.holdsChanges());
 
     EXPECT_EQ(documents.table("downloadedQuestions.json"), json(R"({"1_1": {"R": "#"}})"));
     EXPECT_EQ(documents.text("lastDownloadTime"), "100");

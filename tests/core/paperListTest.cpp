@@ -182,6 +182,7 @@ TEST_F(PaperListTest, MarksAreTalliedAndResetOverUsableQuestionsOnly)
     const PaperList list = load();
     EXPECT_EQ(list.tallyOf(1), (PaperTally{1, 2, {5, 10}}));
     EXPECT_EQ(list.tallyOf(randomRow), (PaperTally{2, 2, {7, 15}}));
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table("1_starCount.json"), json(R"({"starCount": 7, "allStarCount": 15,
         "starCount2_1_1": 5, "allStarCount2_1_1": 10, "starCount1_1_1": 2, "allStarCount1_1_1": 5})"));
     EXPECT_EQ(loadStarSummary(tables, 1).percentage(), 46);
@@ -227,6 +228,8 @@ TEST_F(PaperListTest, DownloadedBanksAreMovedAndRemovedByTheirCode)
     EXPECT_TRUE(removeDownloadedBank(tables, "11111"));
     EXPECT_THAT(loadDownloadedBankList(tables),
                 ElementsAre(FieldsAre("03333", "c"), FieldsAre("22222", "b")));
+    EXPECT_TRUE(tables.load("downloadedQuiz_11111.json").isNull());
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_FALSE(documents.contains("downloadedQuiz_11111.json"));
 }
 
@@ -297,6 +300,7 @@ TEST_F(PaperListTest, ARatingIsAskedForAtSetVisits)
     for (const auto& [visits, isAsked] : cases) {
         documents.write("openTimes", visits);
         EXPECT_EQ(countHomeVisit(settings), isAsked) << visits;
+        ASSERT_TRUE(tables.saveHeld());
     }
 }
 

@@ -51,6 +51,7 @@ TEST_F(RewardsTest, EveryMilestoneReachedEarnsItsStars)
         documents.write("sumRightNum", right);
         documents.write("sumAllNum", all);
         claimAchievements(settings, milliseconds);
+        ASSERT_TRUE(tables.saveHeld());
         EXPECT_EQ(documents.text("rewardStarNum"), stars);
     }
 }

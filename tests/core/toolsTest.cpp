@@ -230,6 +230,7 @@ TEST_F(MemoryGameTest, EveryWinEarnsStarsAndOnlyAFasterOneIsARecord)
                 {23.39, true, "23.39", "8"}};
     for (const auto& [seconds, isRecord, record, stars] : wins) {
         EXPECT_EQ(recordWin(settings, cardGameLevels[1], seconds).isRecord, isRecord);
+        ASSERT_TRUE(tables.saveHeld());
         EXPECT_EQ(documents.text("cardGameRecordNormal"), record);
         EXPECT_EQ(documents.text("rewardStarNum1"), stars);
     }

@@ -24,7 +24,7 @@ bool isBundle(const QJsonValue& table)
 
 } // namespace
 
-std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QString& backupId)
+std::optional<FileContent> holdBackupBundle(TableStore& tables, const QString& backupId)
 {
     const Directory& documents = tables.directory();
     QJsonObject bundle;
@@ -34,8 +34,9 @@ std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QStr
         else if (documents.contains(name) && !documents.read(name))
             return std::nullopt;
     }
-    const FileContent file{backupId + ".json", jsonBytes(bundle)};
-    return documents.replace(file.name, file.bytes) ? std::optional(file) : std::nullopt;
+    FileContent file{backupId + ".json", jsonBytes(bundle)};
+    tables.holdText(file.name, file.bytes);
+    return file;
 }
 
 RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes)
@@ -46,7 +47,8 @@ RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes)
     std::vector<TableFile> files;
     for (const QString name : bundledFiles)
         files.push_back({name, bundle[name].isObject() ? bundle[name] : QJsonValue()});
-    return tables.saveTogether(files) ? RestoreOutcome::restored : RestoreOutcome::notSaved;
+    tables.hold(files);
+    return RestoreOutcome::restored;
 }
 
 QString backupDateText(QDate date)
@@ -59,9 +61,9 @@ QString lastBackupDate(const SettingsStore& settings)
     return settings.readSetting(dateSetting);
 }
 
-bool saveBackupDate(const SettingsStore& settings, const QString& date)
+void holdBackupDate(const SettingsStore& settings, const QString& date)
 {
-    return settings.writeSetting(dateSetting, date);
+    settings.hold(dateSetting, date);
 }
 
 } // namespace vellinor

@@ -8,13 +8,14 @@
 
 namespace vellinor {
 
-// Saves the bundle under the id's name and gives that file. Gives nothing when it cannot be saved, or
-// when one of the three files cannot be read: a partial bundle must not replace a good backup.
-std::optional<FileContent> saveBackupBundle(const TableStore& tables, const QString& backupId);
+// Holds the bundle under the id's name and gives that file. Gives nothing when one of the three files
+// cannot be read: a partial bundle must not replace a good backup.
+std::optional<FileContent> holdBackupBundle(TableStore& tables, const QString& backupId);
 
-enum class RestoreOutcome { restored, notABundle, notSaved };
+enum class RestoreOutcome { restored, notABundle };
 
-// Replaces all three files or none. A file that the bundle lacks is emptied; other members are ignored.
+// Holds all three files, which the step then replaces together or not at all. A file that the bundle
+// lacks is emptied; other members are ignored.
 RestoreOutcome restoreBackupBundle(TableStore& tables, const QByteArray& bytes);
 
 // As the setting backupDate holds it: "2024.3.5".
@@ -22,6 +23,6 @@ QString backupDateText(QDate date);
 
 // The day of the last backup that was stored, or "0" before the first.
 QString lastBackupDate(const SettingsStore& settings);
-bool saveBackupDate(const SettingsStore& settings, const QString& date);
+void holdBackupDate(const SettingsStore& settings, const QString& date);
 
 } // namespace vellinor

@@ -35,12 +35,13 @@ std::optional<QString> storedBackupId(const SettingsStore& settings)
     return id != u"0" && isLettersAndDigits(id, 1, idLength) ? std::optional(id) : std::nullopt;
 }
 
-std::optional<QString> ownBackupId(const SettingsStore& settings)
+QString ownBackupId(const SettingsStore& settings)
 {
     if (auto id = storedBackupId(settings))
-        return id;
+        return *id;
     const QString id = getUUID();
-    return settings.writeSetting(idSetting, id) ? std::optional(id) : std::nullopt;
+    settings.hold(idSetting, id);
+    return id;
 }
 
 std::optional<QString> typedBackupId(const QString& text)

@@ -12,9 +12,9 @@ QString getUUID();
 // This device's id as it is stored, if it is a usable one.
 std::optional<QString> storedBackupId(const SettingsStore& settings);
 
-// The stored id, or else a new one once it is stored: an id that is not stored must never be shown or used,
-// since the next visit would know another.
-std::optional<QString> ownBackupId(const SettingsStore& settings);
+// The stored id, or else a new one, held. Only once its step has worked may it be shown or used, since
+// otherwise the next visit would know another.
+QString ownBackupId(const SettingsStore& settings);
 
 // The id that a user means by this text, if it can be one.
 std::optional<QString> typedBackupId(const QString& text);

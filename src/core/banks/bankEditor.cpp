@@ -67,7 +67,7 @@ void BankEditor::startIfNew(const SettingsStore& settings)
         return;
     draft.quizArray = Questions{emptyQuestion(id(), 1)};
     if (!findOwnBank(tables, id()) && enterInList())
-        settings.writeSetting("myQuizNum", settings.readNumber("myQuizNum") + 1);
+        settings.hold("myQuizNum", settings.readNumber("myQuizNum") + 1);
 }
 
 QString BankEditor::title() const

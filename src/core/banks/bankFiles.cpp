@@ -48,7 +48,7 @@ bool removeBank(TableStore& tables, std::vector<Entry> list, Key Entry::*field, 
     const auto removed = std::erase_if(list, [&](const Entry& entry) { return entry.*field == key; });
     if (removed == 0 || !saveBankList(tables, list))
         return false;
-    tables.directory().remove(bankFile);
+    tables.holdRemoval(bankFile);
     return true;
 }
 

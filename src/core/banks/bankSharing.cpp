@@ -74,7 +74,7 @@ std::optional<int> uploadWait(const SettingsStore& settings, qint64 now)
 
 void noteUploadStart(const SettingsStore& settings, qint64 now)
 {
-    settings.writeSetting(lastUploadKey, QString::number(now));
+    settings.hold(lastUploadKey, QString::number(now));
 }
 
 bool isPossibleCode(const QString& typed)

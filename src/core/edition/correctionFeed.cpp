@@ -17,9 +17,10 @@ bool isFeedDue(const SettingsStore& settings, qint64 now, std::chrono::seconds i
 bool storeFeed(TableStore& tables, const SettingsStore& settings, const QByteArray& reply, qint64 now)
 {
     const QJsonValue feed = parseJson(reply);
-    if (!feed.isObject() || !tables.save(correctionFeedFile, feed))
+    if (!feed.isObject())
         return false;
-    settings.writeSetting(lastDownloadKey, QString::number(now));
+    tables.hold({{correctionFeedFile, feed}});
+    settings.hold(lastDownloadKey, QString::number(now));
     return true;
 }
 

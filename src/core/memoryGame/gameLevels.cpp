@@ -12,11 +12,10 @@ CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level,
 {
     const auto best = bestTime(settings, level);
     const CardGameWin win{.seconds = seconds, .isRecord = !best || seconds < *best, .stars = level.number};
-    std::vector<std::pair<QString, double>> values{
-        {"rewardStarNum1", settings.readNumber("rewardStarNum1") + win.stars}};
+    settings.hold("rewardStarNum1", settings.readNumber("rewardStarNum1") + win.stars);
     if (win.isRecord)
-        values.emplace_back(level.recordKey, seconds);
-    return settings.writeTogether(values) ? win : CardGameWin{.seconds = seconds, .isSaved = false};
+        settings.hold(level.recordKey, seconds);
+    return win;
 }
 
 } // namespace vellinor

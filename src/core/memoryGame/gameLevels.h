@@ -27,10 +27,10 @@ struct CardGameWin {
     double seconds = 0;
     bool isRecord = false;
     int stars = 0;
-    bool isSaved = true;
 };
 
-// Stores the stars, and the time if it is a record, in one step. When that fails, the win has neither.
+// Holds the stars, and the time if it is a record, for one step. When that fails, the win has neither:
+// it is then the win of no record and no stars.
 CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level, double seconds);
 
 } // namespace vellinor

@@ -25,7 +25,7 @@ TableFile withChoice(const TableStore& tables, const QString& file, const QStrin
 void saveChoice(TableStore& tables, const QString& file, const QString& key, const QJsonValue& choice)
 {
     const TableFile choices = withChoice(tables, file, key, choice);
-    tables.save(choices.name, choices.table);
+    tables.hold({choices});
 }
 
 } // namespace
@@ -35,9 +35,9 @@ QString lastCategory(const SettingsStore& settings)
     return settings.readSetting(categorySetting);
 }
 
-bool saveLastCategory(const SettingsStore& settings, const QString& category)
+void saveLastCategory(const SettingsStore& settings, const QString& category)
 {
-    return settings.writeSetting(categorySetting, category);
+    settings.hold(categorySetting, category);
 }
 
 OptionalText lastSubject(const TableStore& tables, const QString& category)

@@ -9,7 +9,7 @@ namespace vellinor {
 
 // "0" before the first choice, which start-up turns into the edition's own title.
 QString lastCategory(const SettingsStore& settings);
-bool saveLastCategory(const SettingsStore& settings, const QString& category);
+void saveLastCategory(const SettingsStore& settings, const QString& category);
 
 OptionalText lastSubject(const TableStore& tables, const QString& category);
 void saveLastSubject(TableStore& tables, const Selection& selection);

@@ -50,7 +50,7 @@ void saveStarSummary(TableStore& tables, int position, const std::vector<PaperSt
         total += stars;
     }
     insertStars(json, {}, total);
-    tables.save(summaryFile(position), json);
+    tables.hold({{summaryFile(position), json}});
 }
 
 } // namespace vellinor

@@ -37,7 +37,7 @@ Achievements claimAchievements(const SettingsStore& settings, double usedMillise
     int stars = 0;
     for (const auto& ladder : ladders)
         stars += ladder.earnedStars();
-    settings.writeSetting("rewardStarNum", stars);
+    settings.hold("rewardStarNum", stars);
     return ladders;
 }
 

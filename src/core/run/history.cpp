@@ -53,10 +53,9 @@ std::vector<RunRecord> listRuns(const TableStore& tables, const Selection& selec
     return runs;
 }
 
-bool recordRun(TableStore& tables, const Selection& selection, const RunRecord& run)
+void recordRun(TableStore& tables, const Selection& selection, const RunRecord& run)
 {
-    const TableFile history = historyWithRun(tables, selection, run);
-    return tables.save(history.name, history.table);
+    tables.hold({historyWithRun(tables, selection, run)});
 }
 
 TableFile historyWithRun(const TableStore& tables, const Selection& selection, const RunRecord& run)
@@ -70,11 +69,11 @@ TableFile historyWithRun(const TableStore& tables, const Selection& selection, c
     return {historyFile, history};
 }
 
-bool clearRuns(TableStore& tables, const Selection& selection)
+void clearRuns(TableStore& tables, const Selection& selection)
 {
     QJsonObject history = tables.loadObject(historyFile);
     history.remove(subjectKey(selection));
-    return tables.save(historyFile, history);
+    tables.hold({{historyFile, history}});
 }
 
 } // namespace vellinor

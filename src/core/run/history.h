@@ -25,12 +25,12 @@ QString runLabel(const RunRecord& run);
 bool hasRuns(const TableStore& tables, const Selection& selection);
 std::vector<RunRecord> listRuns(const TableStore& tables, const Selection& selection);
 // False when nothing was saved.
-bool recordRun(TableStore& tables, const Selection& selection, const RunRecord& run);
+void recordRun(TableStore& tables, const Selection& selection, const RunRecord& run);
 
 // The history with the run added, for a step that saves it with other files.
 TableFile historyWithRun(const TableStore& tables, const Selection& selection, const RunRecord& run);
 
 // False when nothing was saved.
-bool clearRuns(TableStore& tables, const Selection& selection);
+void clearRuns(TableStore& tables, const Selection& selection);
 
 } // namespace vellinor

@@ -181,7 +181,7 @@ std::vector<TableFile> droppedSnapshot()
 
 void dropSnapshot(TableStore& tables)
 {
-    tables.saveTogether(droppedSnapshot());
+    tables.hold(droppedSnapshot());
 }
 
 } // namespace vellinor

@@ -23,16 +23,21 @@ std::optional<AccentColor> readColor(const QJsonArray& json)
 AccentColor loadAccentColor(const SettingsStore& settings, TableStore& tables, const AccentColor& startColor)
 {
     if (settings.readNumber("versionDate") < paletteVersion)
-        settings.writeSetting("versionDate", paletteVersion);
+        settings.hold("versionDate", paletteVersion);
     else if (const auto stored = readColor(tables.loadArray(accentFile)))
         return *stored;
     saveAccentColor(tables, startColor);
     return startColor;
 }
 
-bool saveAccentColor(TableStore& tables, const AccentColor& color)
+std::optional<AccentColor> storedAccentColor(const TableStore& tables)
 {
-    return tables.save(accentFile, QJsonArray{color.rgb1, color.rgb2, color.rgb3});
+    return readColor(tables.loadArray(accentFile));
+}
+
+void saveAccentColor(TableStore& tables, const AccentColor& color)
+{
+    tables.hold({{accentFile, QJsonArray{color.rgb1, color.rgb2, color.rgb3}}});
 }
 
 } // namespace vellinor

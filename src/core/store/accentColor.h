@@ -10,6 +10,9 @@ namespace vellinor {
 // The start colour is taken and saved when none is stored, or when the stored one is from an old version.
 AccentColor loadAccentColor(const SettingsStore& settings, TableStore& tables, const AccentColor& startColor);
 
-bool saveAccentColor(TableStore& tables, const AccentColor& color); // false when nothing was saved
+void saveAccentColor(TableStore& tables, const AccentColor& color); // held for the step
+
+// The colour in the file, if it holds one.
+std::optional<AccentColor> storedAccentColor(const TableStore& tables);
 
 } // namespace vellinor

@@ -104,6 +104,28 @@ struct NewFile {
 
 Directory::Directory(QString root) : root(std::move(root)) {}
 
+void Directory::keepWritesToSteps()
+{
+    openSteps = std::make_shared<int>(0);
+}
+
+Directory::Step::Step(const Directory& directory) : openSteps(directory.openSteps)
+{
+    if (openSteps)
+        ++*openSteps;
+}
+
+Directory::Step::~Step()
+{
+    if (openSteps)
+        --*openSteps;
+}
+
+void Directory::assertInStep() const
+{
+    Q_ASSERT_X(!openSteps || *openSteps > 0, "Directory", "a write outside the step of its store");
+}
+
 QString Directory::pathOf(const QString& name) const
 {
     const auto isUnsafe = [](QChar c) { return c == '\\' || c.category() == QChar::Other_Control; };
@@ -153,6 +175,7 @@ bool Directory::replace(const QString& name, const QByteArray& bytes) const
 
 bool Directory::replaceUnsynced(const QString& name, const QByteArray& bytes) const
 {
+    assertInStep();
     if (pathOf(name).isEmpty() || isUnreadable(name) || !finishInterruptedStep())
         return false;
     // Synced before it takes the old file's place, so that a failed write or sync leaves the old content.
@@ -164,6 +187,7 @@ bool Directory::replaceUnsynced(const QString& name, const QByteArray& bytes) co
 
 bool Directory::replaceTogether(const std::vector<FileContent>& files) const
 {
+    assertInStep();
     if (files.size() <= 1)
         return files.empty() || replace(files.front().name, files.front().bytes);
     if (!finishInterruptedStep())
@@ -237,6 +261,7 @@ bool Directory::recoverFromInterruption() const
 
 bool Directory::remove(const QString& name) const
 {
+    assertInStep();
     QFile file(pathOf(name));
     if (file.remove())
         return true;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,20 @@ struct FileContent {
 class Directory {
 public:
     explicit Directory(QString root);
+
+    // From then on a debug build asserts that this directory, in each of its copies, is written only
+    // while a Step of it is open: the one owner of the writes says when.
+    void keepWritesToSteps();
+
+    class Step {
+    public:
+        explicit Step(const Directory& directory);
+        Step(const Step&) = delete;
+        ~Step();
+
+    private:
+        std::shared_ptr<int> openSteps;
+    };
 
     // The file's full path, or the empty text for a name that would leave the directory.
     QString pathOf(const QString& name) const;
@@ -48,6 +63,7 @@ public:
     bool remove(const QString& name) const;
 
 private:
+    void assertInStep() const;
     QString contentPathOf(const QString& name) const;
     bool replaceUnsynced(const QString& name, const QByteArray& bytes) const;
     bool commitStep(const std::vector<FileContent>& files) const;
@@ -55,6 +71,7 @@ private:
     bool syncNames() const;
 
     QString root;
+    std::shared_ptr<int> openSteps; // none while anyone may write
 };
 
 } // namespace vellinor

@@ -15,9 +15,9 @@ double quizLabelSize(const SettingsStore& settings)
     return size >= 1 && size <= largestDrawable ? size : 16.5;
 }
 
-bool saveQuizLabelSize(const SettingsStore& settings, double size)
+void saveQuizLabelSize(const SettingsStore& settings, double size)
 {
-    return settings.writeSetting(quizLabelSizeKey, size);
+    settings.hold(quizLabelSizeKey, size);
 }
 
 int starType(const SettingsStore& settings)
@@ -26,9 +26,9 @@ int starType(const SettingsStore& settings)
     return type >= 0 && type < starIconCount ? type : 0;
 }
 
-bool saveStarType(const SettingsStore& settings, int starType)
+void saveStarType(const SettingsStore& settings, int starType)
 {
-    return settings.writeSetting(starTypeKey, starType);
+    settings.hold(starTypeKey, starType);
 }
 
 QString starImage(int starType)

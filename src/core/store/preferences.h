@@ -7,12 +7,12 @@ namespace vellinor {
 
 // The text size of questions.
 double quizLabelSize(const SettingsStore& settings);
-bool saveQuizLabelSize(const SettingsStore& settings, double size);
+void saveQuizLabelSize(const SettingsStore& settings, double size);
 
 // The star icons are numbered from 0; `starType` is the chosen one.
 inline constexpr int starIconCount = 31;
 int starType(const SettingsStore& settings);
-bool saveStarType(const SettingsStore& settings, int starType);
+void saveStarType(const SettingsStore& settings, int starType);
 QString starImage(int starType);
 
 } // namespace vellinor

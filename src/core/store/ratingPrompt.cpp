@@ -10,7 +10,7 @@ constexpr double promptedVisits[] = {100, 300, 500, 2500};
 double addVisits(const SettingsStore& settings, int visits)
 {
     const double openTimes = settings.readNumber("openTimes") + visits;
-    settings.writeSetting("openTimes", openTimes);
+    settings.hold("openTimes", openTimes);
     return openTimes;
 }
 

@@ -29,7 +29,7 @@ void saveResumeRecord(TableStore& tables, const ResumeRecord& record)
     put("select1", record.select1);
     put("select2", record.select2);
     put("nowNum", record.nowNum);
-    tables.save(resumeFile, json);
+    tables.hold({{resumeFile, json}});
 }
 
 } // namespace vellinor

@@ -42,7 +42,7 @@ QString SettingsStore::readSetting(const QString& key) const
         return decode.hasError() ? "0" : text;
     }
     if (!documents.contains(key))
-        hold(key, 0, Held::firstRead);
+        tables.noteMissingSetting(key);
     return "0";
 }
 
@@ -59,14 +59,10 @@ int SettingsStore::readInteger(const QString& key) const
 
 bool SettingsStore::writeSetting(const QString& key, const QString& value) const
 {
-    tables.dropHeldText(key);
-    const QByteArray bytes = value.toUtf8();
-    if (documents.read(key) == bytes)
-        return true;
-    std::vector<FileContent> files{{key, bytes}};
-    if (auto copy = damagedCounter(key))
+    std::vector<FileContent> files{{key, value.toUtf8()}};
+    if (auto copy = damagedCounter(key); copy && documents.read(key) != files.front().bytes)
         files.push_back(std::move(*copy));
-    return documents.replaceTogether(files);
+    return tables.saveTexts(files);
 }
 
 bool SettingsStore::writeSetting(const QString& key, double value) const
@@ -74,24 +70,16 @@ bool SettingsStore::writeSetting(const QString& key, double value) const
     return writeSetting(key, numberText(value));
 }
 
-bool SettingsStore::writeTogether(const std::vector<std::pair<QString, double>>& values) const
+void SettingsStore::hold(const QString& key, double value, Held kind) const
 {
-    std::vector<FileContent> files;
-    for (const auto& [key, value] : values) {
-        tables.dropHeldText(key);
-        if (QByteArray bytes = numberText(value).toUtf8(); documents.read(key) != bytes)
-            files.push_back({key, std::move(bytes)});
-        if (auto copy = damagedCounter(key))
-            files.push_back(std::move(*copy));
-    }
-    return files.empty() || documents.replaceTogether(files);
+    hold(key, numberText(value), kind);
 }
 
-void SettingsStore::hold(const QString& key, double value, Held kind) const
+void SettingsStore::hold(const QString& key, const QString& value, Held kind) const
 {
     if (const auto copy = damagedCounter(key); copy && kind == Held::change)
         tables.holdText(copy->name, copy->bytes);
-    tables.holdText(key, numberText(value).toUtf8(), kind);
+    tables.holdText(key, value.toUtf8(), kind);
 }
 
 // A counter's stored bytes that are no count, to be kept beside it before it is replaced.

@@ -1,5 +1,5 @@
-// The user's settings and small counters: one text file per key, read at the moment of use and written
-// at once or held with the tables' changes.
+// The user's settings and small counters: one text file per key, read at the moment of use and held with
+// the tables' changes.
 #pragma once
 
 #include "core/store/tableStore.h"
@@ -19,15 +19,14 @@ public:
     double readNumber(const QString& key) const;
     int readInteger(const QString& key) const;
 
-    // A failure is silent for the user and leaves the old value. What was held of the key is dropped.
+    // A step of its own, for what stands outside the app's events, such as a test: the app holds its
+    // changes. A failure leaves the old value. What was held of the key is dropped.
     bool writeSetting(const QString& key, const QString& value) const;
     bool writeSetting(const QString& key, double value) const;
 
-    // All of the values are written or none.
-    bool writeTogether(const std::vector<std::pair<QString, double>>& values) const;
-
-    // Reads back at once, and is saved with the tables' next saveHeld().
+    // Reads back at once, and is saved with the tables' next saveHeld(), in the step that ends the event.
     void hold(const QString& key, double value, Held kind = Held::change) const;
+    void hold(const QString& key, const QString& value, Held kind = Held::change) const;
 
 private:
     std::optional<FileContent> damagedCounter(const QString& key) const;

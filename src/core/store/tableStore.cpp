@@ -2,10 +2,15 @@
 
 namespace vellinor {
 
-TableStore::TableStore(Directory documents) : documents(std::move(documents)) {}
+TableStore::TableStore(Directory documents) : documents(std::move(documents))
+{
+    this->documents.keepWritesToSteps();
+}
 
 QJsonValue TableStore::load(const QString& name) const
 {
+    if (heldRemovals.contains(name))
+        return {};
     const auto change = held.find(name);
     return change != held.end() ? change->second : current(name).table;
 }
@@ -24,9 +29,27 @@ bool TableStore::saveTogether(const std::vector<TableFile>& files)
     return saveInOneStep(files, {});
 }
 
+bool TableStore::saveTexts(const std::vector<FileContent>& files)
+{
+    std::vector<FileContent> changes;
+    for (const auto& file : files) {
+        dropHeldText(file.name);
+        if (documents.read(file.name) != file.bytes)
+            changes.push_back(file);
+    }
+    return saveInOneStep({}, std::move(changes));
+}
+
+void TableStore::holdRemoval(const QString& name)
+{
+    held.erase(name);
+    heldRemovals.insert(name);
+}
+
 void TableStore::hold(const std::vector<TableFile>& files, Held kind)
 {
     for (const auto& file : files) {
+        heldRemovals.erase(file.name);
         if (admits(file.name, kind))
             held[file.name] = file.table.isObject() || file.table.isArray() ? file.table : QJsonValue();
     }
@@ -66,6 +89,8 @@ void TableStore::dropHeldText(const QString& name)
 
 void TableStore::dropHeld()
 {
+    missingSettings.clear();
+    heldRemovals.clear();
     held.clear();
     heldTexts.clear();
     heldDefaults.clear();
@@ -73,22 +98,55 @@ void TableStore::dropHeld()
 
 bool TableStore::saveHeld()
 {
-    const bool holdsDefaultsAlone = heldDefaults.size() == held.size() + heldTexts.size();
+    const bool holdsDefaultsAlone =
+        heldRemovals.empty() && heldDefaults.size() == held.size() + heldTexts.size();
     std::vector<TableFile> files;
     for (auto& [name, table] : std::exchange(held, {}))
         files.push_back({name, table});
+    std::vector<FileContent> texts = takeHeldTexts();
+    heldDefaults.clear();
+    if (!saveInOneStep(files, std::move(texts))) {
+        heldRemovals.clear();
+        return holdsDefaultsAlone;
+    }
+    removeHeldRemovals();
+    return true;
+}
+
+// What is left of a removal that fails is a file that nothing names any more.
+void TableStore::removeHeldRemovals()
+{
+    const Directory::Step step(documents);
+    for (const QString& name : std::exchange(heldRemovals, {})) {
+        if (documents.contains(name))
+            documents.remove(name);
+    }
+}
+
+void TableStore::holdMissingSettings()
+{
+    for (const QString& name : std::exchange(missingSettings, {})) {
+        if (!heldTexts.contains(name))
+            holdText(name, "0", Held::firstRead);
+    }
+}
+
+// With the "0" of each setting that was read while missing and is missing still.
+std::vector<FileContent> TableStore::takeHeldTexts()
+{
+    holdMissingSettings();
     std::vector<FileContent> texts;
     for (auto& [name, bytes] : std::exchange(heldTexts, {})) {
         const bool isDefault = heldDefaults.contains(name);
         if (isDefault ? !documents.contains(name) : documents.read(name) != bytes)
             texts.push_back({name, bytes});
     }
-    heldDefaults.clear();
-    return saveInOneStep(files, std::move(texts)) || holdsDefaultsAlone;
+    return texts;
 }
 
 bool TableStore::saveInOneStep(const std::vector<TableFile>& files, std::vector<FileContent> changes)
 {
+    const Directory::Step step(documents);
     const size_t tableStart = changes.size();
     std::vector<QJsonValue> tables;
     for (const auto& file : files) {

@@ -33,13 +33,15 @@ public:
     QJsonObject loadObject(const QString& name) const { return load(name).toObject(); }
     QJsonArray loadArray(const QString& name) const { return load(name).toArray(); }
 
-    // Writes through at once, unless the file holds just that already. Saving null empties the file.
-    // Damaged content is first kept beside it as <name>.corrupt. False when nothing was saved.
+    // A step of its own, for what stands outside the app's events, such as a test: the app holds its
+    // changes. Unless the file holds just that already, it is written at once. Saving null empties the
+    // file. Damaged content is first kept beside it as <name>.corrupt. False when nothing was saved.
     // What is held of the file is dropped.
     bool save(const QString& name, const QJsonValue& table);
 
     // One step: all are saved or none.
     bool saveTogether(const std::vector<TableFile>& files);
+    bool saveTexts(const std::vector<FileContent>& files);
 
     // A later save of the same file replaces what is held of it.
     void hold(const std::vector<TableFile>& files, Held kind = Held::change);
@@ -50,7 +52,15 @@ public:
     std::optional<QByteArray> heldText(const QString& name) const;
     void dropHeldText(const QString& name);
 
-    bool holdsChanges() const { return !held.empty() || !heldTexts.empty(); }
+    // A setting that was read while it was missing. The step at the end of the event stores "0" for it,
+    // but the read holds nothing: it reads back no differently, and its failure goes unsaid.
+    void noteMissingSetting(const QString& name) const { missingSettings.insert(name); }
+    bool notesMissingSettings() const { return !missingSettings.empty(); }
+
+    // The file goes once the step that saves the other changes has worked; until then it loads as null.
+    void holdRemoval(const QString& name);
+
+    bool holdsChanges() const { return !held.empty() || !heldTexts.empty() || !heldRemovals.empty(); }
     void dropHeld();
 
     // All that is held, in one step. Nothing is held afterwards: when the step fails, every held change
@@ -73,6 +83,9 @@ private:
     const Known& current(const QString& name) const;
     bool admits(const QString& name, Held kind);
     bool keepIfDamaged(const TableFile& replacement) const;
+    void holdMissingSettings();
+    std::vector<FileContent> takeHeldTexts();
+    void removeHeldRemovals();
     bool saveInOneStep(const std::vector<TableFile>& files, std::vector<FileContent> changes);
 
     Directory documents;
@@ -80,6 +93,8 @@ private:
     std::map<QString, QJsonValue> held;
     std::map<QString, QByteArray> heldTexts;
     std::set<QString> heldDefaults;
+    mutable std::set<QString> missingSettings;
+    std::set<QString> heldRemovals;
 };
 
 } // namespace vellinor

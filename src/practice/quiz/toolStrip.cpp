@@ -3,6 +3,7 @@
 #include "core/run/quizTexts.h"
 #include "core/store/preferences.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "practice/quiz/noteEditor.h"
 
 namespace vellinor {
@@ -53,16 +54,23 @@ void ToolStrip::addJumpButton(double x, int step)
 void ToolStrip::addTextSizeButton(double x, int direction)
 {
     const auto changeSize = [this, direction] {
-        const double size = steppedTextSize(quiz.textSize, direction);
-        if (!reportSave(app, saveQuizLabelSize(app.settings, size)))
-            return;
-        quiz.textSize = size;
-        quiz.showQuestion(0);
+        saveQuizLabelSize(app.settings, steppedTextSize(quiz.textSize, direction));
+        showStoredTextSize();
+        afterThisStep(app, *this, [this](bool isSaved) {
+            if (!isSaved)
+                showStoredTextSize();
+        });
     };
     Button& button = addIconButton(
         x, {.name = direction > 0 ? "images/fontSize2.png" : "images/fontSize1.png"}, changeSize);
     if (!theme.isDark())
         button.add<Circle>({.y = iconY, .diameter = 14, .fill = white}).toBack();
+}
+
+void ToolStrip::showStoredTextSize()
+{
+    quiz.textSize = quizLabelSize(app.settings);
+    quiz.showQuestion(0);
 }
 
 Button& ToolStrip::addIconButton(double x, Image::Options icon, Action onRelease)

@@ -21,6 +21,7 @@ private:
     void addBand();
     void addJumpButton(double x, int step);
     void addTextSizeButton(double x, int direction);
+    void showStoredTextSize();
     Button& addIconButton(double x, Image::Options icon, Action onRelease);
     void addNotebook();
 

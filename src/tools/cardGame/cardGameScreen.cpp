@@ -3,6 +3,7 @@
 #include "core/base/text.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 #include "tools/cardGame/cardBoard.h"
 #include "tools/cardGame/cardGamePanels.h"
@@ -28,8 +29,9 @@ void CardGameScreen::deal(const CardGameLevel& level)
         addBestTimeButton(*seconds);
     emplace<CardBoard>(app, level.cardCount, [this, level](double seconds) {
         const CardGameWin win = recordWin(app.settings, level, seconds);
-        addWinPanel(app, view(), win);
-        reportSave(app, win.isSaved);
+        afterThisStep(app, view(), [this, win](bool isSaved) {
+            addWinPanel(app, view(), isSaved ? win : CardGameWin{.seconds = win.seconds});
+        });
     });
 }
 
