@@ -5,6 +5,8 @@
 #include "lib/alert.h"
 #include "lib/saving.h"
 #include "lib/topBar.h"
+#include "practice/quiz/explanationEditor.h"
+#include "practice/quiz/questionSearch.h"
 
 namespace vellinor {
 
@@ -39,13 +41,16 @@ bool QuizScreen::openRun()
     if (!run)
         return false;
     const auto measure = [this](const QString& path) { return display.pictureSize(path).value_or(QSize()); };
-    quiz.emplace(QuizVisit{.run = std::move(*run),
-                           .figures = FigureFinder(app.editionFiles, app.isDesktop(), measure),
-                           .textSize = quizLabelSize(app.settings),
-                           .screen = view(),
-                           .showQuestion = std::bind_front(&QuizScreen::showQuestion, this),
-                           .judgeAnswer = std::bind_front(&QuizScreen::judgeAnswer, this),
-                           .gradeRecall = std::bind_front(&QuizScreen::gradeRecall, this)});
+    quiz.emplace(QuizVisit{{.figures = FigureFinder(app.editionFiles, app.isDesktop(), measure),
+                            .textSize = quizLabelSize(app.settings),
+                            .screen = view(),
+                            .showQuestion = std::bind_front(&QuizScreen::showQuestion, this),
+                            .judgeAnswer = std::bind_front(&QuizScreen::judgeAnswer, this),
+                            .gradeRecall = std::bind_front(&QuizScreen::gradeRecall, this),
+                            .openExplanation = [this](int at) { return quiz->run.openExplanation(at); },
+                            .editExplanation = std::bind_front(&QuizScreen::editExplanation, this),
+                            .offerSearch = [this] { offerSearch(app, *quiz); }},
+                           std::move(*run)});
     return true;
 }
 
@@ -94,6 +99,11 @@ void QuizScreen::prepareNeighbours(milliseconds wait)
         if (neighbours->workOnce())
             prepareNeighbours(50ms);
     });
+}
+
+void QuizScreen::editExplanation(int at)
+{
+    view().emplace<ExplanationEditor>(app, quiz->run.question(at), [this] { showQuestion(0); });
 }
 
 void QuizScreen::turnPage(int step)

@@ -24,6 +24,7 @@ private:
     void turnPage(int step);
     void judgeAnswer(const ChosenOptions& chosen);
     void gradeRecall(RecallGrade grade);
+    void editExplanation(int at);
     void showReply(bool isRight);
     void settle(bool isSaved);
 

@@ -10,6 +10,22 @@ namespace {
 constexpr auto endQuestion = "是否要結束測驗?";
 
 struct QuizTest : QuizFixture {
+    // Also those of the pages that are drawn ahead and hidden.
+    std::vector<Text*> textsAnywhere(const QString& wanted) const
+    {
+        std::vector<Text*> found;
+        std::function<void(const Group&)> collect = [&](const Group& group) {
+            for (const auto& child : group.children()) {
+                if (auto* text = dynamic_cast<Text*>(child.get()); text && text->text() == wanted)
+                    found.push_back(text);
+                if (const auto* inner = dynamic_cast<const Group*>(child.get()))
+                    collect(*inner);
+            }
+        };
+        collect(app.context().platform.display.stage());
+        return found;
+    }
+
     double yOf(const QString& text) const { return app.text(text).screenBounds().center().y(); }
 
     // The options that bear this mark, from top to bottom.
@@ -397,6 +413,24 @@ TEST_F(QuizTest, APageBuiltAheadIsDrawnAgainWhenItsTextHasChanged)
     }
     EXPECT_TRUE(app.shows(QString(5, '_')));
     EXPECT_FALSE(app.shows(QString(3 * 5, '_')));
+}
+
+// Showing an English question settles its text, and the page drawn ahead of it was drawn so already.
+TEST_F(QuizTest, AnEnglishQuestionIsPutUpOnThePageDrawnAheadOfIt)
+{
+    QuestionRecord english = numbered(2);
+    english.Q = "The __ is red";
+    english.options = {"red", "blue", "green", "grey"};
+    english.EN = true;
+    openRun({numbered(1), english});
+    app.advance(1s);
+    const Handle<Text> drawnAhead = *textsAnywhere("blue").at(0);
+
+    app.tap("下一題");
+    EXPECT_TRUE(app.shows("2/2"));
+    EXPECT_EQ(&app.text("blue"), drawnAhead.get());
+    EXPECT_TRUE(app.shows(QString(5, '_')));
+    EXPECT_FALSE(app.shows(QString(2 * 5, '_')));
 }
 
 TEST_F(QuizTest, TheBackButtonAsksOnceTheRunIsUnderWay)

@@ -58,7 +58,7 @@ struct QuizRunTest : StoreFixture {
     {
         QString marks;
         for (const int option : {A, B, C, D})
-            marks += ".RWm"[static_cast<int>(run.markOf(option))];
+            marks += ".RWm"[static_cast<int>(run.markOf(run.position(), option))];
         return marks;
     }
 
@@ -124,7 +124,7 @@ TEST_F(QuizRunTest, ASelfGradeMovesStarsButNotTheScoreAndIsSavedAtOnce)
     ASSERT_TRUE(store(graded));
 
     QuizRun run = resume().value();
-    EXPECT_EQ(run.recallGrade(), RecallGrade::remembered);
+    EXPECT_EQ(run.recallGrade(run.position()), RecallGrade::remembered);
     run.gradeRecall(RecallGrade::forgotten);
     EXPECT_EQ(documents.table("saveProgress.json"), json(R"({"p_3":3})"));
     EXPECT_EQ(state.addStar, 1);
@@ -143,7 +143,7 @@ TEST_F(QuizRunTest, AFailedStoreTakesTheWholeAnswerBackAndItCanBeGivenAgain)
     EXPECT_FALSE(store(run));
     EXPECT_TRUE(pageChanged);
     EXPECT_EQ(run.position(), 1);
-    EXPECT_FALSE(run.isAnswered());
+    EXPECT_FALSE(run.isAnswered(run.position()));
     EXPECT_EQ(QuestionMarks(tables).starLevel("p_1"), 2);
     EXPECT_EQ(std::tuple(state.rightNum, state.addStar), std::tuple(0, 0));
 
@@ -200,8 +200,8 @@ TEST_F(QuizRunTest, AContinuedRunIsAsItWasLeft)
     left.moveBy(1);
     left.judgeAnswer({B, C});
     ASSERT_TRUE(store(left));
-    const OptionOrder order = left.optionOrder();
-    ASSERT_NE(order, paperOrder(left.question()));
+    const OptionOrder order = left.optionOrder(left.position());
+    ASSERT_NE(order, paperOrder(left.question(left.position())));
     const QString summary = documents.text("continueQuiz.json");
     EXPECT_EQ(json(summary.toUtf8()),
               json(R"j({"nowNum":2,"rightNum":1,"wrongNum":1,"addStar":1,"select0":"類",
@@ -210,7 +210,7 @@ TEST_F(QuizRunTest, AContinuedRunIsAsItWasLeft)
 
     const QuizRun run = resume().value();
     EXPECT_EQ(run.position(), 2);
-    EXPECT_EQ(run.optionOrder(), order);
+    EXPECT_EQ(run.optionOrder(run.position()), order);
     EXPECT_EQ(marksOf(run), ".RWm");
     EXPECT_EQ(state.quizArray, mixedSet());
     EXPECT_THAT(state.wrongQuizArray, ElementsAre(mixedSet()[1]));
@@ -247,7 +247,8 @@ TEST_F(QuizRunTest, ASetThatCannotBeSavedIsNeverPairedWithAnotherRunsProgress)
     QDir(documents.path("continueQuizSequence.json.staged")).removeRecursively();
     run.moveBy(1);
     ASSERT_TRUE(store(run));
-    EXPECT_EQ(resume().value().question().N, "q_2");
+    const QuizRun resumed = resume().value();
+    EXPECT_EQ(resumed.question(resumed.position()).N, "q_2");
 }
 
 TEST_F(QuizRunTest, AnotherEventsSavedStepLeavesAnUnsavedSetToBeSaved)
@@ -308,8 +309,8 @@ TEST_F(QuizRunTest, AnExplanationFollowsTheShownOrderWhateverTheSettingIsNow)
     start({question});
     settings.writeSetting("setting_random_answer", 1);
     documents.write("continueQuizSequence.json", "[[3,2,4,1]]");
-    EXPECT_EQ(resume().value().openExplanation(), "(B)b\n(D)a\n");
-    EXPECT_EQ(start({question}).openExplanation(), "(B)b\n(A)a");
+    EXPECT_EQ(resume()->openExplanation(1), "(B)b\n(D)a\n");
+    EXPECT_EQ(start({question}).openExplanation(1), "(B)b\n(A)a");
 }
 
 TEST_F(QuizRunTest, ClosingARunDropsItsSnapshotAndRecordsItIfAnythingWasJudged)

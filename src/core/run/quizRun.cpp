@@ -74,9 +74,17 @@ std::optional<RecallGrade> QuizRun::recallGrade(int at) const
     return grade ? std::optional(*grade) : std::nullopt;
 }
 
+QuestionRecord QuizRun::questionAsDrawn(int at) const
+{
+    QuestionRecord drawn = question(at);
+    if (at != position())
+        settleQuestionText(drawn, isEnglish(at));
+    return drawn;
+}
+
 PageBasis QuizRun::pageBasis(int at) const
 {
-    return {.question = question(at),
+    return {.question = questionAsDrawn(at),
             .optionOrder = optionOrder(at),
             .reply = reply(at),
             .hasOpenedExplanation = openedExplanations.contains(at)};
@@ -86,16 +94,16 @@ void QuizRun::moveBy(int step)
 {
     sheet.quizPosition = std::clamp(position() + step, 1, count());
     around.state.nowNum222 = position();
-    settleQuestionText(question(), isEnglish());
+    settleQuestionText(question(position()), isEnglish(position()));
     holdState(SnapshotScope::place);
 }
 
 bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
 {
-    if (isAnswered())
+    if (isAnswered(position()))
         return false;
     sheet.repliedOptions.at(position() - 1) = chosen;
-    const bool isRight = isRightAnswer(question(), chosen);
+    const bool isRight = isRightAnswer(question(position()), chosen);
     if (isRight)
         ++around.state.rightNum;
     else
@@ -109,7 +117,7 @@ bool QuizRun::judgeAnswer(const ChosenOptions& chosen)
 
 void QuizRun::gradeRecall(RecallGrade grade)
 {
-    if (isAnswered())
+    if (isAnswered(position()))
         return;
     sheet.repliedOptions.at(position() - 1) = grade;
     countForLife(grade == RecallGrade::remembered);
@@ -165,10 +173,10 @@ bool QuizRun::isOn(const QString& setting) const
 void QuizRun::countWrongAnswer(const ChosenOptions& chosen)
 {
     ++around.state.wrongNum;
-    around.state.wrongQuizArray.push_back(question());
-    const auto isOutsideKey = [&](int option) { return markOf(option) == OptionMark::wrong; };
+    around.state.wrongQuizArray.push_back(question(position()));
+    const auto isOutsideKey = [&](int option) { return markOf(position(), option) == OptionMark::wrong; };
     if (isOn(option::autoSaveWrong.key) && std::ranges::any_of(chosen, isOutsideKey))
-        holdHeart(around.tables, question().N, true);
+        holdHeart(around.tables, question(position()).N, true);
 }
 
 void QuizRun::countForLife(bool isRight)
@@ -181,7 +189,7 @@ void QuizRun::countForLife(bool isRight)
 
 void QuizRun::changeStars(bool isRight)
 {
-    const int change = saveProgress::add(around.tables, question().N, isRight ? 1 : -1);
+    const int change = saveProgress::add(around.tables, question(position()).N, isRight ? 1 : -1);
     around.state.addStar += change;
 }
 

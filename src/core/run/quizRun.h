@@ -41,20 +41,21 @@ public:
     // Nothing has been judged and the first question is up.
     bool isAtOutset() const;
 
-    // These concern the question at a position, by default the one that is up. A page can so be drawn
-    // for a question before that question is up.
-    QuestionRecord& question(int at) const { return around.state.quizArray.at(at - 1); }
-    QuestionRecord& question() const { return question(position()); }
+    // These concern the question at a position, which need not be up: a page can so be drawn for a
+    // question before that question is up.
+    const QuestionRecord& question(int at) const { return around.state.quizArray.at(at - 1); }
     const OptionOrder& optionOrder(int at) const { return sheet.optionSequence.at(at - 1); }
-    const OptionOrder& optionOrder() const { return optionOrder(position()); }
     bool isEnglish(int at) const;
-    bool isEnglish() const { return isEnglish(position()); }
     bool isAnswered(int at) const { return reply(at).has_value(); }
-    bool isAnswered() const { return isAnswered(position()); }
     OptionMark markOf(int at, int option) const;
-    OptionMark markOf(int option) const { return markOf(position(), option); }
     std::optional<RecallGrade> recallGrade(int at) const;
-    std::optional<RecallGrade> recallGrade() const { return recallGrade(position()); }
+
+    // As the page of that position draws it: the question that is up as it stands, any other as it will
+    // stand once it is put up, which settles its text.
+    QuestionRecord questionAsDrawn(int at) const;
+
+    // For the authors' editor, whose saves write the explanation into the record.
+    QuestionRecord& question(int at) { return around.state.quizArray.at(at - 1); }
 
     // All that the page of the question at that position is drawn from, beside the text size.
     PageBasis pageBasis(int at) const;
@@ -76,7 +77,6 @@ public:
 
     // Returns the text to show, if the question has one.
     OptionalText openExplanation(int at);
-    OptionalText openExplanation() { return openExplanation(position()); }
 
     // Once opened it stays open for the visit. The authors never have to ask for it.
     bool explanationOpensByItself(int at, bool forAuthors) const;
@@ -85,7 +85,6 @@ private:
     QuizRun(const RunSurroundings& around, AnswerSheet sheet);
 
     const QuestionReply& reply(int at) const { return sheet.repliedOptions.at(at - 1); }
-    const QuestionReply& reply() const { return reply(position()); }
     bool isOn(const QString& setting) const;
     void countWrongAnswer(const ChosenOptions& chosen);
     void countForLife(bool isRight);

@@ -2,11 +2,12 @@
 
 namespace vellinor {
 
-ExplanationPanel::ExplanationPanel(Group& parent, App& app, QuizVisit& quiz, int position, double top)
-    : QuizColumn(parent, app, quiz, position, top)
+ExplanationPanel::ExplanationPanel(Group& parent, App& app, PageKit& quiz, const PageSource& source,
+                                   double top)
+    : QuizColumn(parent, app, quiz, source, top)
 {
     placeFigure(quiz.figures.inExplanation(question().N), FigureAlign::left);
-    if (const OptionalText text = run.openExplanation(position)) {
+    if (const OptionalText text = quiz.openExplanation(source.position())) {
         const double size = 0.8 * quiz.textSize;
         addParagraph({.text = *text, .wrapWidth = 300, .size = size, .alpha = 0.9});
         if (app.isDesktop() && hasText(question().From))

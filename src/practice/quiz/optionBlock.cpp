@@ -4,12 +4,12 @@
 
 namespace vellinor {
 
-OptionBlock::OptionBlock(Group& parent, App& app, QuizVisit& quiz, int position, double top,
+OptionBlock::OptionBlock(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top,
                          SelectionHandler onSelection)
-    : PageView(parent, app, quiz, position), bottomLine(top), onSelection(std::move(onSelection))
+    : PageView(parent, app, quiz, source), bottomLine(top), onSelection(std::move(onSelection))
 {
     addEdge(top, anchor::bottom);
-    for (int place = 0; place < std::ssize(run.optionOrder(position)); ++place)
+    for (int place = 0; place < std::ssize(source.optionOrder()); ++place)
         addRow(place);
     if (!rows.empty())
         addEdge(bottomLine, anchor::top);
@@ -20,7 +20,7 @@ void OptionBlock::showAnswer()
     selection.clear();
     for (const auto& [option, row] : rows) {
         row->showSelected(false);
-        row->showMark(run.markOf(position, option));
+        row->showMark(source.markOf(option));
     }
 }
 
@@ -28,10 +28,9 @@ void OptionBlock::addRow(int place)
 {
     if (place > 0)
         add<Line>({.from = {1, bottomLine}, .to = {319, bottomLine}, .color = theme.divider()});
-    const int option = run.optionOrder(position).at(place);
-    auto& row =
-        emplace<OptionRow>(app, quiz, position,
-                           OptionRow::Options{option, place, bottomLine, [this, option] { tapped(option); }});
+    const int option = source.optionOrder().at(place);
+    auto& row = emplace<OptionRow>(
+        app, quiz, source, OptionRow::Options{option, place, bottomLine, [this, option] { tapped(option); }});
     rows[option] = &row;
     bottomLine = row.end();
 }
@@ -52,9 +51,9 @@ void OptionBlock::addEdge(double y, Anchor shadowSide)
 
 void OptionBlock::tapped(int option)
 {
-    if (run.isAnswered(position)) {
+    if (source.isAnswered()) {
         const QString& text = *question().options.at(option);
-        if (run.isEnglish(position) && !text.isEmpty() && !stackedFraction(text))
+        if (source.isEnglish() && !text.isEmpty() && !stackedFraction(text))
             webDictionary(app, text);
     } else if (isSingleChoice(question())) {
         quiz.judgeAnswer({option});

@@ -15,7 +15,7 @@ public:
         Action onTap;
     };
 
-    OptionRow(Group& parent, App& app, QuizVisit& quiz, int position, const Options& options);
+    OptionRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, const Options& options);
 
     double end() const { return y() + rowHeight; }
 

@@ -4,11 +4,11 @@
 
 namespace vellinor {
 
-QuestionBody::QuestionBody(Group& parent, App& app, QuizVisit& quiz, int position)
-    : QuizColumn(parent, app, quiz, position, 0)
+QuestionBody::QuestionBody(Group& parent, App& app, PageKit& quiz, const PageSource& source)
+    : QuizColumn(parent, app, quiz, source, 0)
 {
     const auto figure = quiz.figures.afterText(question().N);
-    if (run.isEnglish(position))
+    if (source.isEnglish())
         layOutEnglish();
     else
         layOutChinese(figure.has_value());

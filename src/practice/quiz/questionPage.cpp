@@ -5,19 +5,19 @@
 
 namespace vellinor {
 
-QuestionPage::QuestionPage(Group& parent, App& app, QuizVisit& quiz, int position)
-    : PageView(parent, app, quiz, position)
+QuestionPage::QuestionPage(Group& parent, App& app, PageKit& quiz, const PageSource& source)
+    : PageView(parent, app, quiz, source)
 {
-    const auto& body = emplace<QuestionBody>(app, quiz, position);
+    const auto& body = emplace<QuestionBody>(app, quiz, source);
     misplacesSharedFigure = body.misplacesSharedFigure();
-    options = &emplace<OptionBlock>(app, quiz, position, std::max(body.end(), 65.0) + 8 * k,
+    options = &emplace<OptionBlock>(app, quiz, source, std::max(body.end(), 65.0) + 8 * k,
                                     [this](const ChosenOptions& chosen) { select(chosen); });
-    buttons = &emplace<SmallButtonRow>(app, quiz, position, options->end() + 7 * k);
+    buttons = &emplace<SmallButtonRow>(app, quiz, source, options->end() + 7 * k);
     options->showAnswer();
 
     if (hasText(question().RR))
         add<Spacer>({.y = buttons->y() + 220 + 20 * k});
-    if (hasText(question().RR) && run.isAnswered(position))
+    if (hasText(question().RR) && source.isAnswered())
         showRecallAnswer();
     else
         updateOffers();
@@ -45,7 +45,7 @@ void QuestionPage::select(const ChosenOptions& chosen)
 
 void QuestionPage::showRecallAnswer()
 {
-    recall = emplace<RecallPanel>(app, quiz, position, buttons->y() + smallButtonSize.height() / 2);
+    recall = emplace<RecallPanel>(app, quiz, source, buttons->y() + smallButtonSize.height() / 2);
     if (explanation)
         openExplanation();
     updateOffers();
@@ -54,7 +54,7 @@ void QuestionPage::showRecallAnswer()
 bool QuestionPage::offersExplanation() const
 {
     const bool hasNothingToGiveAway = !hasText(question().R) && !hasText(question().RR);
-    const bool isDue = run.isAnswered(position) || recall || hasNothingToGiveAway;
+    const bool isDue = source.isAnswered() || recall || hasNothingToGiveAway;
     return isDue && !explanation && quiz.figures.hasExplanation(question());
 }
 
@@ -63,12 +63,12 @@ void QuestionPage::openExplanation()
 {
     explanation.remove();
     explanation =
-        emplace<ExplanationPanel>(app, quiz, position, recall ? recall->end() : buttons->y() + 30 * k);
+        emplace<ExplanationPanel>(app, quiz, source, recall ? recall->end() : buttons->y() + 30 * k);
 }
 
 void QuestionPage::updateOffers()
 {
-    if (offersExplanation() && run.explanationOpensByItself(position, app.isDesktop()))
+    if (offersExplanation() && source.explanationOpensByItself(app.isDesktop()))
         openExplanation();
     buttons->showInMiddle(middleButtons());
 }

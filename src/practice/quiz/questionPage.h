@@ -10,9 +10,9 @@ namespace vellinor {
 
 class QuestionPage : public PageView {
 public:
-    QuestionPage(Group& parent, App& app, QuizVisit& quiz, int position);
+    QuestionPage(Group& parent, App& app, PageKit& quiz, const PageSource& source);
 
-    int shownPosition() const { return position; }
+    int shownPosition() const { return source.position(); }
 
     // Tells the authors of what is wrong in the question's data. Once the page is up.
     void reportDataFaults() const;

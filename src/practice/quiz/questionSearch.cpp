@@ -33,7 +33,7 @@ SearchPage::SearchPage(Group& parent, App& app, const QString& address) : View(p
 // For the question that is up now: the authors' arrow keys turn the page under an open chooser too.
 void searchQuestion(App& app, const QuizVisit& quiz)
 {
-    const QString text = quiz.run.question().Q.value_or(QString());
+    const QString text = quiz.run.question(quiz.run.position()).Q.value_or(QString());
     if (text.isEmpty())
         return;
     Handle<Group>& page = app.overlays.formGroup;
@@ -77,7 +77,7 @@ SearchChooser::SearchChooser(Group& parent, App& app, const QuizVisit& quiz) : V
     addInfoButton(middle - 25 * k);
 
     Button& web = addChoice("網 頁 查 詢", middle + 25 * k, [&app, &quiz] { searchQuestion(app, quiz); });
-    if (!hasText(quiz.run.question().Q)) {
+    if (!hasText(quiz.run.question(quiz.run.position()).Q)) {
         web.setEnabled(false);
         web.label().setAlpha(0.2);
     }

@@ -7,8 +7,8 @@ namespace vellinor {
 
 class QuizColumn : public PageView {
 public:
-    QuizColumn(Group& parent, App& app, QuizVisit& quiz, int position, double top)
-        : PageView(parent, app, quiz, position), cursor(top)
+    QuizColumn(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top)
+        : PageView(parent, app, quiz, source), cursor(top)
     {}
 
     // Where whatever follows begins.

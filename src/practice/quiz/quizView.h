@@ -2,14 +2,13 @@
 #pragma once
 
 #include "core/run/figures.h"
-#include "core/run/quizRun.h"
+#include "core/run/pageSource.h"
 #include "lib/screen.h"
 
 namespace vellinor {
 
-// One visit to the quiz screen: what its views read, and what they can ask of it.
-struct QuizVisit {
-    QuizRun run;
+// What every page of a visit is drawn with, beside its question, and what a page can ask of the screen.
+struct PageKit {
     FigureFinder figures;
     double textSize;
     Group& screen; // where dialogs and overlays go
@@ -21,30 +20,45 @@ struct QuizVisit {
     std::function<void(const ChosenOptions&)> judgeAnswer;
 
     std::function<void(RecallGrade)> gradeRecall;
+
+    // These concern the question at that position. The text to show, if the question has one.
+    std::function<OptionalText(int at)> openExplanation;
+    std::function<void(int at)> editExplanation;
+
+    // "查詢問題", which searches for the question that is up when the choice is made.
+    Action offerSearch;
 };
 
+// One visit to the quiz screen: what its views read, and what they can ask of it.
+struct QuizVisit : PageKit {
+    QuizRun run;
+};
+
+// A view of the screen around the pages, which concerns the question that is up.
 class QuizView : public View {
 public:
     QuizView(Group& parent, App& app, QuizVisit& quiz) : View(parent, app), quiz(quiz), run(quiz.run) {}
 
 protected:
-    const QuestionRecord& question() const { return run.question(); }
+    const QuestionRecord& question() const { return run.question(run.position()); }
 
     QuizVisit& quiz;
     QuizRun& run;
 };
 
-// A part of the page of the question at one position, which it draws whether that question is up or not.
-class PageView : public QuizView {
+// A part of the page of the question at one position, which it draws whether that question is up or not,
+// from that question alone.
+class PageView : public View {
 public:
-    PageView(Group& parent, App& app, QuizVisit& quiz, int position)
-        : QuizView(parent, app, quiz), position(position)
+    PageView(Group& parent, App& app, PageKit& quiz, const PageSource& source)
+        : View(parent, app), quiz(quiz), source(source)
     {}
 
 protected:
-    const QuestionRecord& question() const { return run.question(position); }
+    const QuestionRecord& question() const { return source.question(); }
 
-    const int position;
+    PageKit& quiz;
+    const PageSource source;
 };
 
 } // namespace vellinor

@@ -4,11 +4,11 @@
 
 namespace vellinor {
 
-RecallPanel::RecallPanel(Group& parent, App& app, QuizVisit& quiz, int position, double top)
-    : QuizColumn(parent, app, quiz, position, top + 23 * parent.k)
+RecallPanel::RecallPanel(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top)
+    : QuizColumn(parent, app, quiz, source, top + 23 * parent.k)
 {
     const double bottom =
-        run.isEnglish(position) ? showBtnWords2(*question().RR, 8, cursor, 310) : addFramedAnswer();
+        source.isEnglish() ? showBtnWords2(*question().RR, 8, cursor, 310) : addFramedAnswer();
     grading = &add<Group>({.y = bottom + 40 * k});
     addGradeButtons(Moment::onDisplay);
     cursor = bottom + 80 * k;
@@ -18,7 +18,7 @@ RecallPanel::RecallPanel(Group& parent, App& app, QuizVisit& quiz, int position,
 void RecallPanel::showGrade()
 {
     grading->clear();
-    addGradeButtons(run.recallGrade(position) ? Moment::justGraded : Moment::onDisplay);
+    addGradeButtons(source.recallGrade() ? Moment::justGraded : Moment::onDisplay);
 }
 
 void RecallPanel::addGradeButtons(Moment moment)
@@ -52,8 +52,8 @@ void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade gra
 {
     const auto give = [this, grade] { quiz.gradeRecall(grade); };
     auto& button = addSmallButton(app, *grading, {.label = label, .x = x, .onRelease = give});
-    button.setEnabled(!run.isAnswered(position));
-    if (run.recallGrade(position) == grade) {
+    button.setEnabled(!source.isAnswered());
+    if (source.recallGrade() == grade) {
         button.setAlpha(1);
         button
             .add<Rect>({.width = smallButtonSize.width(),

@@ -1,7 +1,6 @@
 #include "practice/quiz/smallButtonRow.h"
 
 #include "core/run/quizTexts.h"
-#include "practice/quiz/explanationEditor.h"
 #include "practice/quiz/questionPages.h"
 #include "practice/quiz/questionSearch.h"
 
@@ -22,8 +21,8 @@ Button& addSmallButton(const App& app, Group& group, const SmallButton& button)
                               .onRelease = button.onRelease});
 }
 
-SmallButtonRow::SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, int position, double top)
-    : PageView(parent, app, quiz, position), middle(&add<Group>())
+SmallButtonRow::SmallButtonRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top)
+    : PageView(parent, app, quiz, source), middle(&add<Group>())
 {
     setY(top + smallButtonSize.height() / 2);
     add<Spacer>({.y = 144 + 6.5 * k});
@@ -50,8 +49,7 @@ void SmallButtonRow::showInMiddle(std::vector<SmallButton> buttons)
 
 void SmallButtonRow::addSearchButton()
 {
-    const auto search = [this] { offerSearch(app, quiz); };
-    addSmallButton(app, *this, {.label = "查詢問題", .x = 40, .onRelease = search});
+    addSmallButton(app, *this, {.label = "查詢問題", .x = 40, .onRelease = quiz.offerSearch});
 }
 
 void SmallButtonRow::addReportButton()
@@ -63,10 +61,7 @@ void SmallButtonRow::addReportButton()
 void SmallButtonRow::addAuthorsButtons()
 {
     const auto search = [this] { searchWholeQuestion(app, question()); };
-    const auto edit = [this] {
-        quiz.screen.emplace<ExplanationEditor>(app, run.question(position),
-                                               std::bind_front(quiz.showQuestion, 0));
-    };
+    const auto edit = [this] { quiz.editExplanation(source.position()); };
     addSmallButton(app, *this, {.pressedAlpha = 0.15, .alpha = 1, .onRelease = search});
     addSmallButton(app, *this,
                    {.label = "增加解析",

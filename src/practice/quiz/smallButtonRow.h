@@ -23,7 +23,7 @@ Button& addSmallButton(const App& app, Group& group, const SmallButton& button);
 class SmallButtonRow : public PageView {
 public:
     // Its own y is the centre line of its buttons.
-    SmallButtonRow(Group& parent, App& app, QuizVisit& quiz, int position, double top);
+    SmallButtonRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top);
 
     // These take the place of whatever stood in the middle, side by side.
     void showInMiddle(std::vector<SmallButton> buttons);
