@@ -44,22 +44,27 @@ Visit::~Visit()
 
 void Visit::headersArrived()
 {
-    bodyStart = Clock::now();
-    setDeadline(bodyStart + limits.graceForBody);
+    startWindow();
 }
 
+// A body must come at the least rate in every window, not on the whole: a burst at its start buys no
+// time for a trickle after it.
 void Visit::bodyArrived(size_t count)
 {
-    bodySize += count;
-    const auto allowance = std::chrono::milliseconds(bodySize * 1000 / limits.leastBodyBytesPerSecond);
-    setDeadline(bodyStart + limits.graceForBody + allowance);
+    windowBytes += count;
+    if (windowBytes >= limits.leastBodyBytesPerSecond * static_cast<size_t>(limits.bodyWindow.count()))
+        startWindow();
 }
 
 void Visit::fileArrived()
 {
-    bodyStart = Clock::now();
-    bodySize = 0;
-    setDeadline(bodyStart + limits.graceForBody);
+    startWindow();
+}
+
+void Visit::startWindow()
+{
+    windowBytes = 0;
+    setDeadline(Clock::now() + limits.bodyWindow);
 }
 
 void Visit::requestArrived()

@@ -15,7 +15,7 @@ namespace vellinor {
 
 struct RequestDeadline {
     std::chrono::seconds forHeaders;
-    std::chrono::seconds graceForBody; // after the headers, before the least rate counts
+    std::chrono::seconds bodyWindow; // in each of which the body must come at the least rate
     size_t leastBodyBytesPerSecond;
 };
 
@@ -34,7 +34,7 @@ public:
 
     void headersArrived();
     void bodyArrived(size_t count);
-    // The rest of the body, after the file of an upload, is held to the deadline as a body of its own.
+    // The rest of the body, after the file of an upload, is held to the deadline in a window of its own.
     void fileArrived();
     void requestArrived(); // What follows is the service's to do, so no deadline holds any more.
     // Its reply must be taken within the deadline for headers and the least rate of bodies.
@@ -61,13 +61,13 @@ public:
 
 private:
     void setDeadline(Clock::time_point time) { deadline = time.time_since_epoch().count(); }
+    void startWindow();
 
     int socket; // a copy of the connection's, so that it can never name another connection's
     std::string from;
     bool crowded;
     const RequestDeadline& limits;
-    Clock::time_point bodyStart;
-    size_t bodySize = 0;
+    size_t windowBytes = 0;
     std::atomic<Clock::rep> deadline;
     bool isDropped = false;
 };

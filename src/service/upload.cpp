@@ -31,7 +31,8 @@ bool UploadRoom::take(size_t size, const std::string& address)
 {
     const std::scoped_lock lock(turn);
     size_t& held = heldByAddress[address];
-    if (size > left || held + size > perAddress) {
+    const bool isFromReserve = size > left || left - size < reserve.size;
+    if (size > left || held + size > perAddress || (isFromReserve && held + size > reserve.perAddress)) {
         if (held == 0)
             heldByAddress.erase(address);
         return false;

@@ -23,10 +23,18 @@ inline constexpr size_t largestRequestBody = 2 * largestUploadedFile;
 inline constexpr auto fileNamePattern = R"([A-Za-z0-9_-]{1,200}\.json)";
 
 // The bytes of files that the uploads under way may hold together, and those of one address. An upload
-// that finds no room is answered 503, for its client to send again.
+// that finds no room is answered 503, for its client to send again. The last of the room is a reserve of
+// which an address takes only a little, so that those who hold the rest cannot keep it from others.
+struct RoomReserve {
+    size_t size;
+    size_t perAddress;
+};
+
 class UploadRoom {
 public:
-    UploadRoom(size_t size, size_t sizePerAddress) : left(size), perAddress(sizePerAddress) {}
+    UploadRoom(size_t size, size_t sizePerAddress, RoomReserve reserve)
+        : left(size), perAddress(sizePerAddress), reserve(reserve)
+    {}
 
     bool take(size_t size, const std::string& address);
     void give(size_t size, const std::string& address);
@@ -35,6 +43,7 @@ private:
     std::mutex turn;
     size_t left;
     size_t perAddress;
+    RoomReserve reserve;
     std::map<std::string, size_t> heldByAddress;
 };
 

@@ -40,9 +40,12 @@ constexpr unsigned longestSilenceSeconds = 5;
 constexpr size_t leastBodyBytesPerSecond = 8 * 1024;
 constexpr auto secondsBeforeRetry = "10";
 
-// Of the room, one address may hold an eighth, so that no one holds up the uploads of others.
+// Of the room, one address may hold an eighth, so that no one holds up the uploads of others. Of the last
+// quarter, it may hold 4 MiB, which leaves room for the honest uploads of many beside a few that hold all
+// they may.
 constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
+constexpr RoomReserve roomReserve{.size = uploadRoomSize / 4, .perAddress = size_t{4} << 20};
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
 
@@ -207,8 +210,8 @@ WebServer::WebServer(Archive& archive, ServiceOptions options)
     : archive(archive), options(std::move(options)),
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond},
                  {.served = servedPerAddress, .held = heldPerAddress}),
-      uploadRoom(uploadRoomSize, uploadRoomPerAddress), quickWorkers(workerCount, mostWaitingJobs),
-      uploadWorkers(workerCount, mostWaitingJobs),
+      uploadRoom(uploadRoomSize, uploadRoomPerAddress, roomReserve),
+      quickWorkers(workerCount, mostWaitingJobs), uploadWorkers(workerCount, mostWaitingJobs),
       digestWorkers(digestWorkerCount, mostWaitingJobs, mostWaitingDigestsPerAddress)
 {}
 

@@ -1,4 +1,5 @@
 #include "service/doorkeeper.h"
+#include "service/upload.h"
 #include "serviceTest.h"
 
 #include <arpa/inet.h>
@@ -53,6 +54,20 @@ TEST_F(DoorkeeperTest, AnIpv6ClientCountsByItsNetworkOf64)
     EXPECT_EQ(admit(ipv6Peer("2001:db8::ffff")), Admission::crowded) << "one left its place to another";
 }
 
+TEST(UploadRoomTest, WhoHoldsMuchTakesLittleOfTheReserve)
+{
+    UploadRoom room(100, 50, {.size = 20, .perAddress = 5});
+    ASSERT_TRUE(room.take(45, "a"));
+    ASSERT_TRUE(room.take(35, "b"));
+    EXPECT_FALSE(room.take(1, "b")) << "the reserve is left";
+    EXPECT_TRUE(room.take(5, "c"));
+    EXPECT_FALSE(room.take(1, "c"));
+    EXPECT_TRUE(room.take(5, "d"));
+    room.give(35, "b");
+    EXPECT_TRUE(room.take(25, "b")) << "what lies outside the reserve";
+    EXPECT_FALSE(room.take(6, "e"));
+}
+
 TEST_F(ServiceTest, AnAddressPastItsHeldConnectionsIsClosedAtOnce)
 {
     std::vector<int> idle;
@@ -88,6 +103,23 @@ struct TightDeadlineServiceTest : ServiceTest {
         ASSERT_EQ(prlimit(static_cast<pid_t>(service.processId()), RLIMIT_NOFILE, &files, nullptr), 0);
     }
 };
+
+// A burst at the start of a body buys no time for a trickle after it.
+TEST_F(TightDeadlineServiceTest, ABodyMustKeepComingAfterABurst)
+{
+    const std::string body = form(part("1.json", jsonOfSize(200'000)));
+    const int connection =
+        connectAndSend("POST " + bankUploadPath + " HTTP/1.1\r\nCustomer-Header: Vellinor\r\n" +
+                       "Content-Type: " + formType + "\r\nContent-Length: " + std::to_string(body.size()) +
+                       "\r\n\r\n" + body.substr(0, 150'000));
+    const auto began = std::chrono::steady_clock::now();
+    while (!isClosed(connection) && std::chrono::steady_clock::now() - began < std::chrono::seconds(6)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        send(connection, " ", 1, MSG_NOSIGNAL);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+    close(connection);
+}
 
 // With one file left, a connection is taken but cannot be watched, as its copy needs a second.
 TEST_F(TightDeadlineServiceTest, AConnectionThatFindsNoFileLeftIsNeverKeptPastTheDeadline)

@@ -1,0 +1,136 @@
+// The trials of what all clients share: the room of uploads under way, and the share codes.
+#include "support/servicePaths.h"
+#include "trial/loadClient.h"
+#include "trial/report.h"
+#include "trial/trialService.h"
+#include "trial/trials.h"
+
+#include <atomic>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vellinor::trial {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace servicePaths;
+
+constexpr size_t mebibyte = size_t{1} << 20;
+
+std::string jsonOfSize(size_t size, char filler = ' ')
+{
+    return '[' + std::string(size - 2, filler) + ']';
+}
+
+bool isClosedWithin(int connection, std::chrono::milliseconds time)
+{
+    pollfd watch{.fd = connection, .events = POLLIN | POLLRDHUP};
+    return poll(&watch, 1, static_cast<int>(time.count())) != 0;
+}
+
+// Sends nearly 8 MiB of file at once, then a byte every 4 s, and comes back as soon as it is dropped.
+void holdRoom(const std::stop_token& stop, const std::string& address, int port, Samples& lifetimes)
+{
+    const std::string file = jsonOfSize(8 * mebibyte - 4096);
+    const UploadFrame frame = uploadFrame(bankUploadPath, "held.json", file.size() + 100'000);
+    while (!stop.stop_requested()) {
+        const auto began = std::chrono::steady_clock::now();
+        const int socket = connectFrom(address, port);
+        bool isOpen = socket >= 0 && sendAll(socket, frame.head) && sendAll(socket, file);
+        while (isOpen && !stop.stop_requested())
+            isOpen = !isClosedWithin(socket, 4s) && sendAll(socket, "x");
+        lifetimes.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        if (socket >= 0)
+            close(socket);
+    }
+}
+
+// Sends in pieces of 16 KiB, four a second.
+bool sendSteadily(int socket, std::string_view bytes)
+{
+    constexpr size_t piece = 16 * 1024;
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+        if (!sendAll(socket, bytes.substr(at, piece)))
+            return false;
+        std::this_thread::sleep_for(250ms);
+    }
+    return true;
+}
+
+Answer readSteadily(int socket)
+{
+    std::string reply;
+    std::string buffer(16 * 1024, '\0');
+    for (ssize_t count; (count = recv(socket, buffer.data(), buffer.size(), MSG_WAITALL)) > 0;) {
+        reply.append(buffer.data(), count);
+        std::this_thread::sleep_for(250ms);
+    }
+    close(socket);
+    const size_t bodyStart = reply.find("\r\n\r\n");
+    return {.status = reply.starts_with("HTTP/1.1 200 ") ? 200 : 0,
+            .body = bodyStart == std::string::npos ? "" : reply.substr(bodyStart + 4)};
+}
+
+// A phone on a link of 64 KiB/s that shares 8 MiB and takes it back: whether both came through whole.
+bool phoneRoundTrip(int port)
+{
+    const std::string phone = loopbackAddress(4001);
+    const std::string file = jsonOfSize(8 * mebibyte, '1');
+    const UploadFrame frame = uploadFrame(bankUploadPath, "phone.json", file.size());
+    int socket = connectFrom(phone, port);
+    const bool isSent = socket >= 0 && sendSteadily(socket, frame.head + file + frame.tail);
+    if (!isSent || readAnswer(socket).status != 200)
+        return false;
+    socket = connectFrom(phone, port);
+    const int smallBuffer = 16 * 1024;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+    const Answer back =
+        sendAll(socket, getRequest(bankFolder + "phone.json")) ? readSteadily(socket) : Answer{};
+    return back.status == 200 && back.body == file;
+}
+
+} // namespace
+
+void roomHolders(const QString& scratch)
+{
+    TrialService service(scratch);
+    Samples lifetimes;
+    std::vector<std::jthread> holders;
+    for (int holder = 0; holder < 32; ++holder) {
+        holders.emplace_back([&, holder](const std::stop_token& stop) {
+            holdRoom(stop, loopbackAddress(5000 + holder % 8), service.port(), lifetimes);
+        });
+    }
+    std::this_thread::sleep_for(3s);
+    std::atomic<bool> isPhoneDone = false;
+    bool isPhoneWhole = false;
+    std::jthread phone([&] {
+        isPhoneWhole = phoneRoundTrip(service.port());
+        isPhoneDone = true;
+    });
+    int stored = 0;
+    int tried = 0;
+    const std::string honestFile = jsonOfSize(mebibyte);
+    for (; !isPhoneDone; ++tried) {
+        const std::string name = "honest" + std::to_string(tried) + ".json";
+        stored +=
+            upload(loopbackAddress(4000), service.port(), bankUploadPath, name, honestFile).status == 200;
+        std::this_thread::sleep_for(500ms);
+    }
+    phone.join();
+    for (std::jthread& thread : holders)
+        thread.request_stop();
+    holders.clear();
+    printRow("32 holding 8 MiB of room, from 8 addresses",
+             QString("honest 1 MB uploads %1 of %2 stored; a holder dropped after %3 s at the median")
+                 .arg(stored)
+                 .arg(tried)
+                 .arg(lifetimes.percentile(50), 0, 'f', 1),
+             "all stored", stored == tried);
+    printRow("  a phone at 64 KiB/s beside them", isPhoneWhole ? "sent and got 8 MiB whole" : "failed",
+             "sends and gets 8 MiB", isPhoneWhole);
+}
+
+} // namespace vellinor::trial
