@@ -97,10 +97,12 @@ std::vector<qsizetype> layoutLengths(QStringView text, qsizetype at)
     return lengths;
 }
 
-bool matches(QChar written, const StoredText& stored, qsizetype at)
+// An answer may be stored as the letter that its tag or its other spelling stands for.
+bool matches(QStringView written, const StoredText& stored, qsizetype at)
 {
     const QChar kept = stored.text[at];
-    return written == kept || (stored.isAnswer[at] && normalisedAnswer(QString(written)) == QString(kept));
+    const bool isSame = written.size() == 1 && written[0] == kept;
+    return isSame || (stored.isAnswer[at] && normalisedAnswer(written.toString()) == QString(kept));
 }
 
 // Whether the stored text is the written one without some of its layout: a search over the pairs of
@@ -121,10 +123,14 @@ bool keepsAllButLayout(const QString& text, const Questions& bank)
             return true;
         if (at == written.size())
             continue;
-        if (kept < stored.text.size() && matches(written[at], stored, kept))
+        if (kept < stored.text.size() && matches(written.sliced(at, 1), stored, kept))
             places.emplace_back(at + 1, kept + 1);
-        for (const qsizetype length : layoutLengths(written, at))
+        for (const qsizetype length : layoutLengths(written, at)) {
             places.emplace_back(at + length, kept);
+            if (kept < stored.text.size() && stored.isAnswer[kept] &&
+                matches(written.sliced(at, length), stored, kept))
+                places.emplace_back(at + length, kept + 1);
+        }
     }
     return false;
 }

@@ -6,7 +6,7 @@
 namespace vellinor {
 namespace {
 
-constexpr qsizetype longestOwnAnswer = 4;
+constexpr qsizetype longestOwnAnswer = 6; // "(全部給分)"
 constexpr int largestNumber = 1'000'000;
 
 int digitValue(QChar character)

@@ -12,6 +12,29 @@ int misplaced(int found, int expected)
     return found >= 1 && found < expected ? found : expected;
 }
 
+// The question that a character that cannot be read stands in, and what it is.
+struct Flaw {
+    int question;
+    Unread why;
+};
+
+// A field runs into a later question when a line in it begins with a number and a first option follows.
+// That names the field's own question when it ran into the next one, and a number that came before names
+// its question. A line of a passage may begin with any number, such as a year, so only the last one counts.
+std::optional<int> questionRunInto(QStringView field, int number)
+{
+    const qsizetype lastFirst = field.lastIndexOf(optionMarker(0));
+    const std::vector<int> numbers = lastFirst < 0 ? std::vector<int>() : lineNumbers(field.first(lastFirst));
+    if (numbers.empty())
+        return std::nullopt;
+    return std::ranges::count(numbers, number + 1) ? number : misplaced(numbers.back(), number + 1);
+}
+
+bool isUnread(const TextSpan& span)
+{
+    return span.kind == TextSpan::Kind::unread;
+}
+
 class Reader {
 public:
     Reader(const MarkedText& marked, int limit) : marked(marked), text(marked.text()), limit(limit) {}
@@ -29,9 +52,8 @@ private:
     bool readParts(qsizetype start, int number);
     std::optional<TextAccount> partsOf(qsizetype start, int number);
     void readLastOption(TextAccount& parts, qsizetype from, int number);
-    std::optional<std::pair<int, Unread>> firstFlaw(const TextAccount& parts, int number) const;
-    std::optional<int> questionRunInto(QStringView field, int number) const;
-    std::optional<std::pair<int, Unread>> flawOf(const TextSpan& field, int number) const;
+    std::optional<Flaw> firstFlaw(const TextAccount& parts, int number) const;
+    std::optional<Flaw> flawOf(const TextSpan& field, int number) const;
     qsizetype answerLineOf(qsizetype from, int next) const;
     void readAnswer(TextAccount& parts, qsizetype from, int number);
     void readAnswerBelow(TextAccount& parts, qsizetype from, qsizetype lineEnd, int number);
@@ -79,17 +101,12 @@ void Reader::refuseGap(qsizetype end, int number)
         account.unread(first, number, end < text.size() ? Unread::beforeFirst : Unread::question);
 }
 
-bool isUnread(const TextSpan& span)
-{
-    return span.kind == TextSpan::Kind::unread;
-}
-
 bool Reader::readParts(qsizetype start, int number)
 {
     const std::optional<TextAccount> parts = partsOf(start, number);
-    const auto flaw = parts ? firstFlaw(*parts, number) : std::pair(number, Unread::question);
+    const auto flaw = parts ? firstFlaw(*parts, number) : Flaw{number, Unread::question};
     if (flaw) {
-        account.unread(start, flaw->first, flaw->second);
+        account.unread(start, flaw->question, flaw->why);
         return false;
     }
     account.append(*parts);
@@ -130,7 +147,7 @@ void Reader::readLastOption(TextAccount& parts, qsizetype from, int number)
     parts.field(at, at, number, answerField);
 }
 
-std::optional<std::pair<int, Unread>> Reader::firstFlaw(const TextAccount& parts, int number) const
+std::optional<Flaw> Reader::firstFlaw(const TextAccount& parts, int number) const
 {
     for (const TextSpan& span : parts.spans()) {
         if (const auto flaw = span.kind == TextSpan::Kind::field ? flawOf(span, number) : std::nullopt)
@@ -139,30 +156,18 @@ std::optional<std::pair<int, Unread>> Reader::firstFlaw(const TextAccount& parts
     return std::nullopt;
 }
 
-// A field runs into a later question when a line in it begins with a number and a first option follows.
-// That names the field's own question when it ran into the next one, and a number that came before names
-// its question. A line of a passage may begin with any number, such as a year, so only the last one counts.
-std::optional<int> Reader::questionRunInto(QStringView field, int number) const
-{
-    const qsizetype lastFirst = field.lastIndexOf(optionMarker(0));
-    const std::vector<int> numbers = lastFirst < 0 ? std::vector<int>() : lineNumbers(field.first(lastFirst));
-    if (numbers.empty())
-        return std::nullopt;
-    return std::ranges::count(numbers, number + 1) ? number : misplaced(numbers.back(), number + 1);
-}
-
 // A field that holds another question, or the options B to D one after another; an option that holds an
 // answer of another notation.
-std::optional<std::pair<int, Unread>> Reader::flawOf(const TextSpan& field, int number) const
+std::optional<Flaw> Reader::flawOf(const TextSpan& field, int number) const
 {
     if (const auto other = questionRunInto(text.sliced(field.from, field.to - field.from), number))
-        return std::pair(*other, Unread::question);
+        return Flaw{*other, Unread::question};
     const QString written = marked.written(field.from, field.to);
     if (holdsOptionsOf(written, marked.notation()))
-        return std::pair(number, Unread::question);
+        return Flaw{number, Unread::question};
     const bool isOption = field.field != questionField && field.field != answerField;
     if (isOption && holdsAnswer(written))
-        return std::pair(number, Unread::answerElsewhere);
+        return Flaw{number, Unread::answerElsewhere};
     return std::nullopt;
 }
 
