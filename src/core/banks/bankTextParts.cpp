@@ -1,7 +1,8 @@
 #include "core/banks/bankTextParts.h"
 
 #include <algorithm>
-#include <limits>
+#include <map>
+#include <span>
 
 namespace vellinor {
 namespace {
@@ -31,34 +32,31 @@ bool isMarker(QChar character)
     return isOptionMarker(character) || character == answerMarker;
 }
 
-// Whether each of the lists of spellings has one after the one found for the list before it.
-bool holdsInOrder(QStringView text, const std::vector<std::vector<QString>>& lists)
+// The letter in brackets of either width, in either case: "(B)", "(b)", "（B）" and "（b）".
+const std::array<QString, 4>& inBrackets(QChar letter)
 {
-    qsizetype from = 0;
-    for (const auto& spellings : lists) {
-        qsizetype first = -1;
-        for (const QString& spelling : spellings) {
-            const qsizetype at = text.indexOf(spelling, from);
-            if (at >= 0 && (first < 0 || at + spelling.size() < first))
-                first = at + spelling.size();
-        }
-        if (first < 0)
-            return false;
-        from = first;
-    }
-    return true;
+    static const auto spellings = [] {
+        std::map<char16_t, std::array<QString, 4>> table;
+        for (const QChar each : QStringView(u"BCDR"))
+            table[each.unicode()] = {QString("(%1)").arg(each), QString("(%1)").arg(each.toLower()),
+                                     QString("（%1）").arg(each), QString("（%1）").arg(each.toLower())};
+        return table;
+    }();
+    return spellings.at(letter.unicode());
 }
 
-// The letter in brackets of either width, in either case.
-std::vector<QString> inBrackets(QChar letter)
+// Where the first of the spellings from `from` on ends; or -1.
+qsizetype endOfFirst(QStringView text, std::span<const QString> spellings, QStringView tag, qsizetype from)
 {
-    std::vector<QString> tags;
-    for (const QChar open : {u'(', u'（'}) {
-        const QChar close = open == u'(' ? u')' : u'）';
-        for (const QChar spelled : {letter.toUpper(), letter.toLower()})
-            tags.push_back(QString(open) + spelled + close);
-    }
-    return tags;
+    qsizetype end = -1;
+    const auto consider = [&](QStringView spelling) {
+        const qsizetype at = text.indexOf(spelling, from);
+        if (at >= 0 && (end < 0 || at + spelling.size() < end))
+            end = at + spelling.size();
+    };
+    std::ranges::for_each(spellings, consider);
+    consider(tag);
+    return end;
 }
 
 qsizetype bracketedLength(QStringView text)
@@ -136,29 +134,27 @@ qsizetype separatorEnd(QStringView text, qsizetype numberEnd)
 
 bool holdsQuestion(QStringView marked)
 {
-    std::vector<std::vector<QString>> options;
-    for (int index = 0; index < bankOptionCount; ++index)
-        options.push_back({QString(optionMarker(index))});
-    return marked.contains(answerMarker) || holdsInOrder(marked, options);
+    qsizetype from = 0;
+    for (int index = 0; index < bankOptionCount && from >= 0; ++index)
+        from = endOfFirst(marked, {}, QStringView(optionMarkers.at(index)), from);
+    return from >= 0 || marked.contains(answerMarker);
 }
 
-bool holdsOptionsOf(QStringView written, const Notation& notation)
+bool holdsOptionsOf(QStringView stored, const Notation& notation)
 {
-    const QString joined = asCutField(written.toString());
-    std::vector<std::vector<QString>> options;
-    for (int index = 1; index < bankOptionCount; ++index) {
-        options.push_back(inBrackets(optionLetter(index)));
-        options.back().push_back(notation.options.at(index).toString());
-    }
-    return holdsInOrder(joined, options);
+    qsizetype from = 0;
+    for (int index = 1; index < bankOptionCount && from >= 0; ++index)
+        from = endOfFirst(stored, inBrackets(optionLetter(index)), notation.options.at(index), from);
+    return from >= 0;
 }
 
-bool holdsAnswer(QStringView written)
+bool holdsAnswerTag(QStringView stored)
 {
-    const QString joined = asCutField(written.toString());
-    const auto holds = [&](const QString& tag) { return joined.contains(tag); };
-    if (std::ranges::any_of(inBrackets(u'R'), holds))
-        return true;
+    return endOfFirst(stored, inBrackets(u'R'), answerTag, 0) >= 0;
+}
+
+bool holdsAnswerLine(QStringView written)
+{
     for (const QStringView line : written.split('\n')) {
         const QStringView start = line.trimmed();
         if (start.startsWith(u"答案") && start.size() > 2 && (start[2] == u'：' || start[2] == u':'))

@@ -32,13 +32,15 @@ qsizetype separatorEnd(QStringView text, qsizetype numberEnd);
 // An answer tag, or the four options one after another: a question.
 bool holdsQuestion(QStringView marked);
 
-// The options B, C and D one after another, each in a tag of the notation read or as a letter in brackets
-// of either width and case, in the field as it is stored, on one line.
-bool holdsOptionsOf(QStringView written, const Notation& notation);
+// The options B, C and D one after another in a field as it is stored, each in a tag of the notation read
+// or as its letter in brackets of either width and case.
+bool holdsOptionsOf(QStringView stored, const Notation& notation);
 
-// "R" in brackets of either width and case in the field as it is stored, or a line that begins with "答案"
-// and a colon.
-bool holdsAnswer(QStringView written);
+// "R" in brackets of either width and case, in a field as it is stored.
+bool holdsAnswerTag(QStringView stored);
+
+// A line that begins with "答案" and a colon.
+bool holdsAnswerLine(QStringView written);
 
 // The length of the answer that the text begins with: one letter or digit of either width, bare or in
 // brackets, or an option's tag; or a short text of its own without them, such as "#" or "(送分)". 0 when

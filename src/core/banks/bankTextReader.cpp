@@ -163,10 +163,11 @@ std::optional<Flaw> Reader::flawOf(const TextSpan& field, int number) const
     if (const auto other = questionRunInto(text.sliced(field.from, field.to - field.from), number))
         return Flaw{*other, Unread::question};
     const QString written = marked.written(field.from, field.to);
-    if (holdsOptionsOf(written, marked.notation()))
+    const QString stored = asCutField(written);
+    if (holdsOptionsOf(stored, marked.notation()))
         return Flaw{number, Unread::question};
     const bool isOption = field.field != questionField && field.field != answerField;
-    if (isOption && holdsAnswer(written))
+    if (isOption && (holdsAnswerTag(stored) || holdsAnswerLine(written)))
         return Flaw{number, Unread::answerElsewhere};
     return std::nullopt;
 }

@@ -27,12 +27,13 @@ bool isUsed(const Notation& notation, QStringView text)
 std::optional<std::pair<QStringView, QChar>> tagAt(QStringView text, qsizetype at, const Notation& notation)
 {
     const QStringView rest = text.sliced(at);
+    const auto begins = [&](QStringView tag) { return rest.front() == tag.front() && rest.startsWith(tag); };
     for (const QStringView tag : {answerTag, notation.answer}) {
-        if (rest.startsWith(tag))
+        if (begins(tag))
             return std::pair(tag, answerMarker);
     }
     for (int index = 0; index < bankOptionCount; ++index) {
-        if (rest.startsWith(notation.options.at(index)))
+        if (begins(notation.options.at(index)))
             return std::pair(notation.options.at(index), optionMarker(index));
     }
     return std::nullopt;
