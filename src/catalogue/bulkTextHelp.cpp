@@ -4,6 +4,7 @@
 #include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/inputPanel.h"
+#include "lib/saving.h"
 
 namespace vellinor {
 
@@ -51,8 +52,12 @@ Button& BulkTextHelp::addCopyButton(const QString& label, std::function<QString(
 void BulkTextHelp::addSizeArrow(Button& blankButton, int direction)
 {
     const auto step = [this, &blankButton, direction] {
-        if (reportSave(app, stepTemplateSize(app.settings, direction)))
-            blankButton.label().setText(blankLabel());
+        stepTemplateSize(app.settings, direction);
+        blankButton.label().setText(blankLabel());
+        afterThisStep(app, blankButton, [this, &blankButton](bool isSaved) {
+            if (!isSaved)
+                blankButton.label().setText(blankLabel());
+        });
     };
     add<Button>(
         {.x = centreX + direction * 102, .y = blankButton.y(), .width = 35, .height = 35, .onRelease = step})

@@ -27,7 +27,7 @@ void PaperListScreen::warnAboutData()
     for (const auto& warning : dataWarnings(visit.list(), app.tables)) {
         const auto onButton = [&app = app, key = warning.checkKey](int index) {
             if (index == 1)
-                reportSave(app, silenceWarnings(app.tables, key));
+                silenceWarnings(app.tables, key);
         };
         app.platform.dialogs.showAlert({warning.checkKey, warning.message, {"OK", "不再顯示"}, onButton});
     }

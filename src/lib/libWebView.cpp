@@ -3,6 +3,7 @@
 #include "core/web/dictionaries.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "lib/webToolbar.h"
 #include "platform/widgets/tableView.h"
 
@@ -106,9 +107,13 @@ void DictionaryChooser::choose(int service)
     if (isHeartPress)
         return;
     onChoice(service);
-    reportSave(app, chooseDictionary(app.settings, service));
+    chooseDictionary(app.settings, service);
     armTapGuard();
     list->redrawRows();
+    afterThisStep(app, *this, [this](bool isSaved) {
+        if (!isSaved)
+            list->redrawRows();
+    });
 }
 
 // The page, and one screen to its right the chooser.

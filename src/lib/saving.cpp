@@ -37,6 +37,14 @@ void afterThisStep(App& app, const DisplayObject& owner, std::function<void(bool
     app.nextStepWatchers.push_back({owner.life(), std::move(settled)});
 }
 
+void goToIfNotSaved(App& app, SceneId scene)
+{
+    afterThisStep(app, app.platform.display.stage(), [&app, scene](bool isSaved) {
+        if (!isSaved)
+            app.goTo(scene);
+    });
+}
+
 bool hasStepToTake(const App& app)
 {
     return app.tables.holdsChanges() || app.tables.notesMissingSettings() || !app.nextStepWatchers.empty();

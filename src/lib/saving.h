@@ -18,6 +18,9 @@ void watchSaves(App& app, const DisplayObject& owner, std::function<void(bool is
 // the notice of the same event.
 void afterThisStep(App& app, const DisplayObject& owner, std::function<void(bool isSaved)> settled);
 
+// A screen that holds a copy of what it saved is built anew when the step fails.
+void goToIfNotSaved(App& app, SceneId scene);
+
 // Whether the end of the event has a step to take.
 bool hasStepToTake(const App& app);
 

@@ -3,6 +3,7 @@
 #include "core/banks/bankFiles.h"
 #include "core/banks/bankSharing.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "lib/webService.h"
 
 #include <QDebug>
@@ -46,7 +47,11 @@ void requestShareCode(App& app, qint64 bankId)
                        qInfo().noquote() << "Network error:" << reply.errorText;
                    } else if (isShareCode(reply.body)) {
                        saveShareCode(app.tables, bankId, reply.body);
-                       upload(app, bankId, shareCodeOf(app.tables, bankId));
+                       // Only a code that is stored goes out with the bank.
+                       afterThisStep(app, app.platform.display.stage(), [&app, bankId](bool isSaved) {
+                           if (isSaved)
+                               upload(app, bankId, shareCodeOf(app.tables, bankId));
+                       });
                    }
                });
 }

@@ -2,6 +2,7 @@
 
 #include "lib/app.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 #include "practice/resultCard.h"
 
@@ -16,6 +17,7 @@ constexpr double bandHeight = 160;
 
 void ResultScreen::build()
 {
+    returnToQuizIfNotSaved();
     const RowStarsBefore stars = closeRun(app.tables, app.selection, app.run, app.platform.clock.now());
 
     addHeader();
@@ -23,6 +25,22 @@ void ResultScreen::build()
     emplace<ResultCard>(app, cardTop, stars);
     addRunTime();
     addButtons(std::midpoint(cardTop + ResultCard::outerHeight, geometry.safeBottom()) - 5);
+}
+
+// A finish whose step fails leaves the quiz as it was, from its snapshot, which that step did not drop.
+void ResultScreen::returnToQuizIfNotSaved()
+{
+    const RunState& run = app.run;
+    const auto takeBack = [&app = app, count = run.gameoverStarCount,
+                           all = run.gameoverStarCountAll](bool isSaved) {
+        if (isSaved)
+            return;
+        app.run.continueQuizMode = true;
+        app.run.gameoverStarCount = count;
+        app.run.gameoverStarCountAll = all;
+        app.goTo(scene::quiz);
+    };
+    afterThisStep(app, app.platform.display.stage(), takeBack);
 }
 
 void ResultScreen::addHeader()

@@ -12,6 +12,7 @@ public:
     void build() override;
 
 private:
+    void returnToQuizIfNotSaved();
     void addHeader();
     void addRunTime();
     void addButtons(double y);

@@ -1,6 +1,7 @@
 #include "settings/settingsList.h"
 
 #include "lib/alert.h"
+#include "lib/saving.h"
 
 namespace vellinor {
 namespace {
@@ -45,14 +46,24 @@ Text& SettingsList::addSwitchRow(const QString& label, const SwitchOption& optio
     Image& check = addMark("images/ticks0.png");
     check.setAlpha(option.isTicked(app.settings) ? 1 : 0);
     const auto toggle = [this, &check, option, onSwitched = std::move(onSwitched)] {
-        if (!reportSave(app, option.set(app.settings, !check.isShown())))
-            return;
+        option.set(app.settings, !check.isShown());
         check.setAlpha(1 - check.alpha());
         if (onSwitched)
             onSwitched();
+        showStoredIfNotSaved(app);
     };
     addControl(controlX, text.y(), toggle);
     return text;
+}
+
+void showStoredIfNotSaved(App& app)
+{
+    afterThisStep(app, app.platform.display.stage(), [&app](bool isSaved) {
+        if (isSaved)
+            return;
+        app.applyTheme();
+        app.goTo(scene::setting);
+    });
 }
 
 Text& SettingsList::addValueRow(const QString& label, const QString& value, Action onRelease)

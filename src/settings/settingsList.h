@@ -9,6 +9,9 @@
 
 namespace vellinor {
 
+// A save of the settings screen that fails builds it anew from what is stored, the theme too.
+void showStoredIfNotSaved(App& app);
+
 class SettingsList : public View {
 public:
     SettingsList(Group& parent, App& app);

@@ -75,8 +75,9 @@ void SettingsScreen::addAutoNextRow(SettingsList& list)
 {
     Text& label = list.addSwitchRow(autoNextLabel(readAutoNextType(app.settings)), option::autoNextQuestion);
     const auto turn = [this, &label] {
-        if (reportSave(app, turnAutoNextType(app.settings)))
-            label.setText(autoNextLabel(readAutoNextType(app.settings)));
+        turnAutoNextType(app.settings);
+        label.setText(autoNextLabel(readAutoNextType(app.settings)));
+        showStoredIfNotSaved(app);
     };
     list.addControl(label.right() + 24.5, label.y(), turn)
         .add<Image>({.name = "images/turn2.png", .width = 25, .tint = grey(0.6)});
@@ -130,8 +131,9 @@ void SettingsScreen::openPicker(const NumberOption& option, int selected,
     catcher.setOnTouch([this, &picker, &pickerWheel, key = option.key, show = std::move(show)](const Touch&) {
         const QString value = pickerWheel.value();
         picker.remove();
-        if (reportSave(app, app.settings.writeSetting(key, value)))
-            show(value);
+        app.settings.hold(key, value);
+        show(value);
+        showStoredIfNotSaved(app);
     });
 }
 

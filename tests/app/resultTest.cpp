@@ -216,6 +216,33 @@ TEST_F(HistoryTest, ClearingEmptiesThisSubjectOnly)
     EXPECT_TRUE(app.shows("目前沒有紀錄"));
 }
 
+// Nothing of the run is stored: no entry in the history, and the snapshot still offers to go on.
+TEST_F(ResultTest, AFinishThatCannotBeSavedLeavesTheQuizAsItWas)
+{
+    openPaper();
+    app.tap("甲");
+    app.tap("下一題");
+    app.documents.makeUnreadable("statistics.json");
+    app.tap("結束測驗");
+    app.tap("YES");
+    EXPECT_TRUE(app.alert().contains("儲存失敗"));
+    app.tap("OK");
+    EXPECT_EQ(app.scene(), "quiz");
+    EXPECT_TRUE(app.shows("第2題"));
+    EXPECT_EQ(app.context().run.rightNum, 1);
+}
+
+TEST_F(ResultTest, AnOpeningThatCannotBeSavedLeavesTheList)
+{
+    openSubject();
+    app.documents.makeUnreadable("continueQuiz.json");
+    app.tap("113年第1次考古題");
+    EXPECT_TRUE(app.alert().contains("儲存失敗"));
+    app.tap("OK");
+    EXPECT_EQ(app.scene(), "level1");
+    EXPECT_FALSE(app.shows("繼 續 測 驗"));
+}
+
 TEST_F(HistoryTest, RunsThatCannotBeClearedStayListed)
 {
     openHistory(twoSubjects);

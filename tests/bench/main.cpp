@@ -4,12 +4,14 @@
 #include "bench/fullEdition.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
+#include "bench/slowDisk.h"
 #include "driver/offscreenProcess.h"
 #include "shell/shell.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -155,6 +157,10 @@ void runAll()
         const BusyDisk busy(besideDocuments.path());
         timeRuns(app, " on a busy disk");
         timeScrolling(app, " on a busy disk");
+    }
+    {
+        const SlowDisk slow(QFileInfo(app.documents.path()).canonicalFilePath());
+        timeRuns(app, " on a slow disk");
     }
     app.close();
 

@@ -72,6 +72,7 @@ TEST_F(PaperImportTest, TheResultIsSavedWhicheverFileIsMissing)
                                                     {"absent", "[]"}};
     for (const auto& [paperId, records] : cases) {
         EXPECT_EQ(toJson(importPaperText(paperId, edition.directory(), tables)), json(records).toArray());
+        ASSERT_TRUE(tables.saveHeld());
         EXPECT_EQ(documents.table(paperId + ".json"), json(records));
     }
 }

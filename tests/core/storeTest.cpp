@@ -221,6 +221,17 @@ TEST_F(StoreTest, AStartRemovesTheCopiesThatAKillLeftUnderAPassingNameAndNothing
     EXPECT_THAT(QDir(documents.path()).entryList(QDir::Files), UnorderedElementsAreArray(kept));
 }
 
+#ifndef NDEBUG
+// The store is the one owner of the writes: only its step may change the documents.
+TEST_F(StoreTest, TheStoresDirectoryIsWrittenOnlyInItsStep)
+{
+    EXPECT_DEATH(tables.directory().replace("probe", "1"), "outside the step");
+    EXPECT_DEATH(tables.directory().remove("probe"), "outside the step");
+    settings.hold("probe", 1);
+    EXPECT_TRUE(tables.saveHeld());
+}
+#endif
+
 TEST_F(StoreTest, NoNameLeadsOutOfTheDirectory)
 {
     documents.write("secret", "1");

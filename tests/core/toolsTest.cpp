@@ -33,6 +33,7 @@ TEST_F(CalorieLogTest, TitlesStayWithTheirDays)
     log.dropEmptyDays();
     log.startDay({2024, 3, 7});
     log.removeDay(1);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(meals(), json(R"([[], [{"kcal": "3", "name": "", "note": "n"}], [{"kcal": "4"}]])"));
     EXPECT_EQ(titles(), json(R"(["3/7", "c", "d"])"));
 }
@@ -42,10 +43,10 @@ TEST_F(CalorieLogTest, ADayThatCannotBeSavedInBothFilesIsSavedInNeither)
     documents.write("calorieRecord.json", R"([[{"kcal": "1"}]])");
     documents.makeUnreadable("calorieDataName.json");
     CalorieLog log(tables);
-    EXPECT_FALSE(log.startDay({2024, 3, 7}));
-    EXPECT_FALSE(log.removeDay(0));
+    log.startDay({2024, 3, 7});
+    EXPECT_FALSE(tables.saveHeld());
     EXPECT_EQ(meals(), json(R"([[{"kcal": "1"}]])"));
-    EXPECT_THAT(log.days(), SizeIs(1));
+    EXPECT_THAT(CalorieLog(tables).days(), SizeIs(1));
 }
 
 TEST_F(CalorieLogTest, FilesOfUnequalLengthOrWrongShapeKeepWhatCanBeRead)
@@ -64,6 +65,7 @@ TEST_F(CalorieLogTest, FilesOfUnequalLengthOrWrongShapeKeepWhatCanBeRead)
         auto log = given(each.meals, each.titles);
         log.dropEmptyDays();
         log.startDay({2024, 12, 25});
+        ASSERT_TRUE(tables.saveHeld());
         EXPECT_EQ(meals(), json(each.mealsAfter));
         EXPECT_EQ(titles(), json(each.titlesAfter));
     }

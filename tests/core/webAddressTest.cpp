@@ -38,6 +38,7 @@ TEST_F(WebAddressTest, AWordGoesToTheChosenDictionaryAndAPhraseToTheTranslation)
 TEST_F(WebAddressTest, AnyFirstLookUpChoosesTheFirstDictionary)
 {
     lookUp("ice cream");
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("selectDic"), "1");
 }
 

@@ -39,6 +39,20 @@ struct PaintFirstTest : StudentFixture {
         return before;
     }
 
+    // The paints that `act` had made when it first changed the disk; -1 if it never did.
+    static int paintsBeforeTheDisk(const Action& act)
+    {
+        const PaintCount paints;
+        int before = -1;
+        const DiskWatch watch([&](int call) {
+            if (call == 1)
+                before = paints.count;
+            return false;
+        });
+        act();
+        return before;
+    }
+
     QPointF heart() const { return {300, app.images("images/star3.png").at(0)->screenBounds().center().y()}; }
     QPointF textAt(const QString& text) const { return app.text(text).screenBounds().center(); }
 };
@@ -46,7 +60,7 @@ struct PaintFirstTest : StudentFixture {
 TEST_F(PaintFirstTest, ATapShowsItsFrameBeforeItSavesWhatItChanged)
 {
     app.launch();
-    app.tap("基礎醫學");
+    EXPECT_GT(paintsBeforeTheDisk(textAt("基礎醫學")), 0) << "a subject of the home screen";
     const struct {
         const char* what;
         std::function<QPointF()> point;
@@ -56,6 +70,14 @@ TEST_F(PaintFirstTest, ATapShowsItsFrameBeforeItSavesWhatItChanged)
                 {"the next question", [this] { return textAt("下一題"); }}};
     for (const auto& tap : taps)
         EXPECT_GT(paintsBeforeTheDisk(tap.point()), 0) << tap.what;
+}
+
+TEST_F(PaintFirstTest, TheHomeScreenShowsBeforeItsVisitIsCounted)
+{
+    const ScratchDirectory documents;
+    app.launch({.documents = documents.path(), .waitsForFirstScreen = false});
+    EXPECT_GT(paintsBeforeTheDisk([this] { app.advance(400ms); }), 0);
+    EXPECT_EQ(documents.text("openTimes"), "1");
 }
 
 // What a first read stores, such as the setting that says whether an answer moves on, waits as well.

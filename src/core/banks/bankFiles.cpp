@@ -94,9 +94,9 @@ std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id)
     return bank == list.end() ? std::nullopt : std::optional(*bank);
 }
 
-bool saveShareCode(TableStore& tables, qint64 id, const QString& code)
+void saveShareCode(TableStore& tables, qint64 id, const QString& code)
 {
-    return tables.saveTogether({changedList(tables, id, &OwnBankEntry::code, code)});
+    tables.hold({changedList(tables, id, &OwnBankEntry::code, code)});
 }
 
 QString ownBankFile(qint64 id)

@@ -35,7 +35,8 @@ bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list);
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id);
 
-bool saveShareCode(TableStore& tables, qint64 id, const QString& code);
+// Held for the step.
+void saveShareCode(TableStore& tables, qint64 id, const QString& code);
 
 QString ownBankFile(qint64 id);
 QString downloadedBankFile(const QString& code);

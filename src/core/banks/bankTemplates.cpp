@@ -44,9 +44,9 @@ int templateSize(const SettingsStore& settings)
     return size == 0 ? defaultSize : heldInRange(size);
 }
 
-bool stepTemplateSize(const SettingsStore& settings, int direction)
+void stepTemplateSize(const SettingsStore& settings, int direction)
 {
-    return settings.writeSetting(sizeKey, heldInRange(templateSize(settings) + direction * sizeStep));
+    settings.hold(sizeKey, heldInRange(templateSize(settings) + direction * sizeStep));
 }
 
 } // namespace vellinor

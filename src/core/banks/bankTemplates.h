@@ -13,6 +13,6 @@ QString blankTemplate(int size);
 int templateSize(const SettingsStore& settings);
 
 // Makes it ten questions longer or, for a negative direction, shorter. False if that is not stored.
-bool stepTemplateSize(const SettingsStore& settings, int direction);
+void stepTemplateSize(const SettingsStore& settings, int direction);
 
 } // namespace vellinor

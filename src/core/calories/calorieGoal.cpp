@@ -26,9 +26,9 @@ double CalorieSetting::read(const SettingsStore& settings) const
     return stored > 0 ? stored : whenUnset;
 }
 
-bool CalorieSetting::write(const SettingsStore& settings, double number) const
+void CalorieSetting::write(const SettingsStore& settings, double number) const
 {
-    return settings.writeSetting(key, number);
+    settings.hold(key, number);
 }
 
 ShownDays shownDays(const std::vector<CalorieDay>& days, const SettingsStore& settings)

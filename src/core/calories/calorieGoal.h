@@ -21,7 +21,7 @@ struct CalorieSetting {
     TypedRange range;
 
     double read(const SettingsStore& settings) const;
-    bool write(const SettingsStore& settings, double number) const;
+    void write(const SettingsStore& settings, double number) const;
 };
 
 inline constexpr CalorieSetting dailyKcal{"dailyKcal", 2000, {.lowest = 0, .highest = 10'000}};

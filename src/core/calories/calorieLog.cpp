@@ -89,38 +89,39 @@ CalorieDay CalorieLog::day(size_t day) const
     return day < storedDays.size() ? storedDays[day] : CalorieDay();
 }
 
-bool CalorieLog::startDay(QDate date)
+void CalorieLog::startDay(QDate date)
 {
     auto days = storedDays;
     days.insert(days.begin(), {.title = QString("%1/%2").arg(date.month()).arg(date.day())});
-    return store(std::move(days));
+    store(std::move(days));
 }
 
-bool CalorieLog::replaceDay(size_t day, const CalorieDay& changed)
+void CalorieLog::replaceDay(size_t day, const CalorieDay& changed)
 {
     auto days = storedDays;
     days.resize(std::max(days.size(), day + 1));
     days[day] = changed;
-    return store(std::move(days));
+    store(std::move(days));
 }
 
-bool CalorieLog::removeDay(size_t day)
+void CalorieLog::removeDay(size_t day)
 {
     if (day >= storedDays.size())
-        return true;
+        return;
     auto days = storedDays;
     days.erase(days.begin() + day);
-    return store(std::move(days));
+    store(std::move(days));
 }
 
-bool CalorieLog::dropEmptyDays()
+void CalorieLog::dropEmptyDays()
 {
     auto days = storedDays;
     const auto dropped = std::erase_if(days, [](const auto& day) { return day.meals.empty(); });
-    return dropped == 0 || store(std::move(days));
+    if (dropped > 0)
+        store(std::move(days));
 }
 
-bool CalorieLog::store(std::vector<CalorieDay> days)
+void CalorieLog::store(std::vector<CalorieDay> days)
 {
     QJsonArray calorieRecord;
     QJsonArray calorieDataName;
@@ -131,10 +132,8 @@ bool CalorieLog::store(std::vector<CalorieDay> days)
     for (const auto& title : std::as_const(surplusTitles))
         calorieDataName.append(title);
 
-    if (!tables.saveTogether({{mealsFile, calorieRecord}, {titlesFile, calorieDataName}}))
-        return false;
+    tables.hold({{mealsFile, calorieRecord}, {titlesFile, calorieDataName}});
     storedDays = std::move(days);
-    return true;
 }
 
 } // namespace vellinor

@@ -30,8 +30,8 @@ bool isKcalText(const QString& text);
 bool fitsMealLabel(const QString& nameOrNote);
 bool isDayTitle(const QString& text);
 
-// Meals and titles lie in two parallel files, which every change saves as one step. A change that
-// cannot be saved is not made, and returns false.
+// Meals and titles lie in two parallel files, which every change holds for one step. A screen whose step
+// fails reads the log anew.
 class CalorieLog {
 public:
     explicit CalorieLog(TableStore& tables);
@@ -42,13 +42,13 @@ public:
     CalorieDay day(size_t day) const;
 
     // The new day becomes day 0.
-    bool startDay(QDate date);
-    bool replaceDay(size_t day, const CalorieDay& changed);
-    bool removeDay(size_t day);
-    bool dropEmptyDays();
+    void startDay(QDate date);
+    void replaceDay(size_t day, const CalorieDay& changed);
+    void removeDay(size_t day);
+    void dropEmptyDays();
 
 private:
-    bool store(std::vector<CalorieDay> days);
+    void store(std::vector<CalorieDay> days);
 
     TableStore& tables;
     std::vector<CalorieDay> storedDays;

@@ -64,9 +64,9 @@ CalculatorProfile loadCalculatorProfile(const TableStore& tables)
             .move = numberOf(json["move"]).value_or(defaults.move)};
 }
 
-bool saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)
+void saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)
 {
-    return tables.save(profileFile, profileTable(profile));
+    tables.hold({{profileFile, profileTable(profile)}});
 }
 
 void holdCalculatorProfile(TableStore& tables, const CalculatorProfile& profile)

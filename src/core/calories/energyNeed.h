@@ -34,7 +34,7 @@ struct CalculatorProfile {
 
 // What the file lacks takes its default.
 CalculatorProfile loadCalculatorProfile(const TableStore& tables);
-bool saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);
+void saveCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);
 
 // What the calculator shows first, stored with the event's changes; its failure alone goes unsaid.
 void holdCalculatorProfile(TableStore& tables, const CalculatorProfile& profile);

@@ -162,8 +162,7 @@ void assignAnswers(Questions& paper, const QByteArray& answerText)
 Questions importPaperText(const QString& paperId, const Directory& edition, TableStore& tables)
 {
     Questions paper = readPaper(paperId, edition);
-    if (const QString name = paperId + ".json"; !tables.save(name, toJson(paper)))
-        qInfo().noquote() << "File error:" << name << "cannot be saved";
+    tables.hold({{paperId + ".json", toJson(paper)}});
     return paper;
 }
 

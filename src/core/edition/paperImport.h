@@ -12,7 +12,7 @@ Questions parsePaperText(const QByteArray& paperText);
 // Gives every question its answer; those for which the answers run out get the empty one.
 void assignAnswers(Questions& paper, const QByteArray& answerText);
 
-// Reads data/<paperId>.txt and its answers, and leaves the result as <paperId>.json among the documents.
+// Reads data/<paperId>.txt and its answers, and holds the result as <paperId>.json among the documents.
 // A paper without a text has no questions.
 Questions importPaperText(const QString& paperId, const Directory& edition, TableStore& tables);
 

@@ -70,11 +70,11 @@ std::vector<DataWarning> dataWarnings(const PaperList& list, const TableStore& t
     return warnings;
 }
 
-bool silenceWarnings(TableStore& tables, const QString& checkKey)
+void silenceWarnings(TableStore& tables, const QString& checkKey)
 {
     QJsonArray silenced = tables.loadArray(silencedFile);
     silenced.append(checkKey);
-    return tables.save(silencedFile, silenced);
+    tables.hold({{silencedFile, silenced}});
 }
 
 QString answerKey(const ListedPaper& paper)

@@ -12,7 +12,7 @@ struct DataWarning {
 
 // One for each finding, in the order of the list, but none for a record that was silenced.
 std::vector<DataWarning> dataWarnings(const PaperList& list, const TableStore& tables);
-bool silenceWarnings(TableStore& tables, const QString& checkKey);
+void silenceWarnings(TableStore& tables, const QString& checkKey);
 
 // The answers of all stored records in full-width letters, ten to a group.
 QString answerKey(const ListedPaper& paper);

@@ -37,9 +37,9 @@ void holdHeart(TableStore& tables, const QuestionKey& key, bool hasHeart)
     holdEntry(tables, heartsFile, key, hasHeart ? 1 : noEntry);
 }
 
-bool saveNote(TableStore& tables, const QuestionKey& key, const QString& text)
+void saveNote(TableStore& tables, const QuestionKey& key, const QString& text)
 {
-    return tables.save(notesFile, withEntry(tables, notesFile, key, text.isEmpty() ? noEntry : text));
+    tables.hold({{notesFile, withEntry(tables, notesFile, key, text.isEmpty() ? noEntry : text)}});
 }
 
 void createMissingNotebook(TableStore& tables)

@@ -15,8 +15,8 @@ int add(TableStore& tables, const QuestionKey& key, int delta);
 
 void holdHeart(TableStore& tables, const QuestionKey& key, bool hasHeart);
 
-// An empty text removes the note. False when nothing was saved.
-bool saveNote(TableStore& tables, const QuestionKey& key, const QString& text);
+// Held for the step. An empty text removes the note.
+void saveNote(TableStore& tables, const QuestionKey& key, const QString& text);
 
 void createMissingNotebook(TableStore& tables);
 

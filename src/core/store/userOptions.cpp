@@ -25,9 +25,9 @@ bool SwitchOption::isTicked(const SettingsStore& settings) const
     return parseNumber(settings.readSetting(key)) != off;
 }
 
-bool SwitchOption::set(const SettingsStore& settings, bool isOn) const
+void SwitchOption::set(const SettingsStore& settings, bool isOn) const
 {
-    return settings.writeSetting(key, isOn ? on : off);
+    settings.hold(key, isOn ? on : off);
 }
 
 QStringList NumberOption::values() const
@@ -60,11 +60,11 @@ AutoNextType readAutoNextType(const SettingsStore& settings)
     return isStored(settings, afterRightAnswer) ? afterRightAnswer : afterAnyAnswer;
 }
 
-bool turnAutoNextType(const SettingsStore& settings)
+void turnAutoNextType(const SettingsStore& settings)
 {
     using enum AutoNextType;
     const AutoNextType other = isStored(settings, afterAnyAnswer) ? afterRightAnswer : afterAnyAnswer;
-    return settings.writeSetting(autoNextTypeKey, static_cast<int>(other));
+    settings.hold(autoNextTypeKey, static_cast<int>(other));
 }
 
 } // namespace vellinor

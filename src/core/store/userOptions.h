@@ -14,7 +14,7 @@ struct SwitchOption {
 
     // Whatever is not the off value is ticked, also a text that is no number.
     bool isTicked(const SettingsStore& settings) const;
-    bool set(const SettingsStore& settings, bool isOn) const; // false when nothing was saved
+    void set(const SettingsStore& settings, bool isOn) const; // false when nothing was saved
 };
 
 // One of the multiples of `step` from `least` to `most`.
@@ -58,6 +58,6 @@ enum class AutoNextType { afterAnyAnswer = 1, afterRightAnswer = 2 };
 AutoNextType readAutoNextType(const SettingsStore& settings);
 
 // Stores the other type. False if that fails, leaving the stored one.
-bool turnAutoNextType(const SettingsStore& settings);
+void turnAutoNextType(const SettingsStore& settings);
 
 } // namespace vellinor

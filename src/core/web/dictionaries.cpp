@@ -31,9 +31,9 @@ std::optional<int> chosenDictionary(const SettingsStore& settings)
     return service > 0 && service <= std::ssize(dictionaryServices) ? std::optional(service) : std::nullopt;
 }
 
-bool chooseDictionary(const SettingsStore& settings, int service)
+void chooseDictionary(const SettingsStore& settings, int service)
 {
-    return settings.writeSetting(choiceKey, service);
+    settings.hold(choiceKey, service);
 }
 
 std::optional<int> dictionaryFor(const SettingsStore& settings, const QString& text)

@@ -21,7 +21,7 @@ inline constexpr std::array<DictionaryService, 5> dictionaryServices{{
 
 // The user's choice, which is the first service until there is one. Nothing when it names no service.
 std::optional<int> chosenDictionary(const SettingsStore& settings);
-bool chooseDictionary(const SettingsStore& settings, int service);
+void chooseDictionary(const SettingsStore& settings, int service);
 
 // The chosen dictionary for a word, the translation page for several.
 std::optional<int> dictionaryFor(const SettingsStore& settings, const QString& text);

@@ -3,6 +3,7 @@
 #include "core/run/markChanges.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 
 namespace vellinor {
 namespace {
@@ -126,8 +127,17 @@ void NoteEditor::beginEditing()
 void NoteEditor::save()
 {
     display.dropKeyboard();
-    if (store(box->text()))
-        comeToRest();
+    const QString typed = box->text();
+    saveNote(app.tables, key, typed);
+    comeToRest();
+    afterThisStep(app, *this, [this, typed](bool isSaved) {
+        if (isSaved)
+            return;
+        box->setText(typed);
+        saveButton->setAlpha(1);
+        beginEditing();
+        showStored();
+    });
 }
 
 void NoteEditor::cancelEditing()
@@ -147,15 +157,16 @@ void NoteEditor::comeToRest()
 
 void NoteEditor::toggleHidden()
 {
-    const QString note = withHiddenMarkToggled(box->text());
-    if (store(note))
-        box->setText(note);
+    const QString before = box->text();
+    saveNote(app.tables, key, withHiddenMarkToggled(before));
+    box->setText(withHiddenMarkToggled(before));
     showStored();
-}
-
-bool NoteEditor::store(const QString& note)
-{
-    return reportSave(app, saveNote(app.tables, key, note));
+    afterThisStep(app, *this, [this, before](bool isSaved) {
+        if (isSaved)
+            return;
+        box->setText(before);
+        showStored();
+    });
 }
 
 void NoteEditor::showStored()

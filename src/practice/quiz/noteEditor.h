@@ -22,7 +22,6 @@ private:
     void cancelEditing();
     void comeToRest();
     void toggleHidden();
-    bool store(const QString& note);
     void showStored();
     QString storedNote() const;
 

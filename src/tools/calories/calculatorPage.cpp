@@ -3,6 +3,7 @@
 #include "core/base/text.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "tools/calories/calorieLook.h"
 
 namespace vellinor {
@@ -107,9 +108,14 @@ void CalculatorPage::addTouchArea(const Text& text, QSizeF size, const Action& a
 void CalculatorPage::tdeeBtnRelease(const Action& action)
 {
     action();
-    if (!reportSave(app, saveCalculatorProfile(app.tables, profile)))
-        profile = loadCalculatorProfile(app.tables);
+    saveCalculatorProfile(app.tables, profile);
     refresh();
+    afterThisStep(app, *this, [this](bool isSaved) {
+        if (isSaved)
+            return;
+        profile = loadCalculatorProfile(app.tables);
+        refresh();
+    });
 }
 
 void CalculatorPage::edit(const Measure& measure)

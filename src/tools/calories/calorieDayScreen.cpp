@@ -1,6 +1,7 @@
 #include "tools/calories/calorieDayScreen.h"
 
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 #include "tools/calories/calorieLook.h"
 #include "tools/calories/mealActionPanel.h"
@@ -124,27 +125,29 @@ void CalorieDayScreen::askForTitle()
 void CalorieDayScreen::confirmMealRemoval(size_t meal)
 {
     askNatively(app, "提示", "是否刪除此餐點?", view(), [this, meal] {
-        if (changeDay([meal](CalorieDay& changed) { changed.meals.erase(changed.meals.begin() + meal); }))
-            app.goTo(scene::calorie1);
+        changeDay([meal](CalorieDay& changed) { changed.meals.erase(changed.meals.begin() + meal); });
+        app.goTo(scene::calorie1);
     });
 }
 
 void CalorieDayScreen::confirmDayRemoval()
 {
     askNatively(app, day.title, "是否刪除此紀錄?", view(), [this] {
-        if (reportSave(app, log.removeDay(dayIndex)))
-            app.goBack();
+        log.removeDay(dayIndex);
+        app.goBack();
+        goToIfNotSaved(app, scene::calorie);
     });
 }
 
+// True, so that the panel that asked closes: a step that fails builds the screen anew from what is stored.
 bool CalorieDayScreen::changeDay(const std::function<void(CalorieDay&)>& change)
 {
     CalorieDay changed = day;
     change(changed);
-    if (!reportSave(app, log.replaceDay(dayIndex, changed)))
-        return false;
+    log.replaceDay(dayIndex, changed);
     day = std::move(changed);
     drawMeals();
+    goToIfNotSaved(app, scene::calorie1);
     return true;
 }
 

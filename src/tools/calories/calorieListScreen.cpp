@@ -2,6 +2,7 @@
 
 #include "core/base/text.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 #include "tools/calories/calorieLook.h"
 #include "tools/calories/logSettingsPanel.h"
@@ -105,8 +106,9 @@ void CalorieListScreen::addHeaderButtons()
 
 void CalorieListScreen::startDay()
 {
-    if (reportSave(app, log.startDay(today)))
-        openDay(1);
+    log.startDay(today);
+    openDay(1);
+    goToIfNotSaved(app, scene::calorie);
 }
 
 void CalorieListScreen::openDay(int position)

@@ -3,6 +3,7 @@
 #include "core/base/text.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "tools/calories/calculatorPage.h"
 #include "tools/calories/calorieLook.h"
 
@@ -50,10 +51,13 @@ void LogSettingsPanel::addCalculatorButton(double y)
 void LogSettingsPanel::edit(const Field& field, Text& value)
 {
     const auto store = [this, field, &value](double number) {
-        if (!reportSave(app, field.setting.write(app.settings, number)))
-            return false;
+        field.setting.write(app.settings, number);
         value.setText(numberText(number) + field.unit);
         isChanged = true;
+        afterThisStep(app, value, [this, field, &value](bool isSaved) {
+            if (!isSaved)
+                value.setText(numberText(field.setting.read(app.settings)) + field.unit);
+        });
         return true;
     };
     askForNumber(
