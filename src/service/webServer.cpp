@@ -45,6 +45,13 @@ constexpr auto secondsBeforeRetry = "10";
 // they may.
 constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
+constexpr std::chrono::seconds barAfterSlowUpload(30);
+
+// At most 400 share codes a second, split among the addresses that ask, each with as many in hand as it
+// is served connections: the 90 million codes then last over two days, and those never used come back in
+// one.
+constexpr double shareCodesPerSecond = 400;
+constexpr double shareCodesInHand = servedPerAddress;
 constexpr RoomReserve roomReserve{.size = uploadRoomSize / 4, .perAddress = size_t{4} << 20};
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
@@ -211,7 +218,8 @@ WebServer::WebServer(Archive& archive, ServiceOptions options)
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond},
                  {.served = servedPerAddress, .held = heldPerAddress}),
       uploadRoom(uploadRoomSize, uploadRoomPerAddress, roomReserve),
-      quickWorkers(workerCount, mostWaitingJobs), uploadWorkers(workerCount, mostWaitingJobs),
+      shareCodes(shareCodesPerSecond, shareCodesInHand), quickWorkers(workerCount, mostWaitingJobs),
+      uploadWorkers(workerCount, mostWaitingJobs),
       digestWorkers(digestWorkerCount, mostWaitingJobs, mostWaitingDigestsPerAddress)
 {}
 
@@ -259,7 +267,9 @@ std::string WebServer::open()
 
 void WebServer::dropLate()
 {
-    doorkeeper.dropLate();
+    const auto until = std::chrono::steady_clock::now() + barAfterSlowUpload;
+    for (const std::string& address : doorkeeper.dropLate())
+        uploadRoom.bar(address, until);
 }
 
 std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection, std::string_view path,
@@ -278,6 +288,8 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
     // Refused from its headers, a request is answered at once, and its body is never read.
     if (const int refusal = refusalOf(connection, visit, *exchange, method))
         exchange->reply = failure(refusal);
+    else if (path == codePath && !shareCodes.take(visit.address()))
+        exchange->reply = failure(httpStatus::unavailable);
     else if (method == "POST")
         exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom, visit);
     return exchange;

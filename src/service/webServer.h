@@ -3,6 +3,7 @@
 
 #include "service/archive.h"
 #include "service/doorkeeper.h"
+#include "service/fairShare.h"
 #include "service/serviceOptions.h"
 #include "service/upload.h"
 #include "service/workers.h"
@@ -58,6 +59,7 @@ private:
     ServiceOptions options;
     Doorkeeper doorkeeper;
     UploadRoom uploadRoom;
+    FairShare shareCodes;
     Workers quickWorkers;  // for the feed, share codes and finding files, which never wait behind uploads
     Workers uploadWorkers; // which check and store uploads
     Workers digestWorkers; // which make the slow digests of backup ids, and no more at once

@@ -1,4 +1,5 @@
 #include "service/doorkeeper.h"
+#include "service/fairShare.h"
 #include "service/upload.h"
 #include "serviceTest.h"
 
@@ -66,6 +67,21 @@ TEST(UploadRoomTest, WhoHoldsMuchTakesLittleOfTheReserve)
     room.give(35, "b");
     EXPECT_TRUE(room.take(25, "b")) << "what lies outside the reserve";
     EXPECT_FALSE(room.take(6, "e"));
+}
+
+TEST(FairShareTest, AddressesThatDrawAtOnceSplitTheRate)
+{
+    FairShare share(10, 2);
+    const auto start = FairShare::Clock::now();
+    const auto at = [&](int milliseconds) { return start + std::chrono::milliseconds(milliseconds); };
+    EXPECT_TRUE(share.take("a", at(0)));
+    EXPECT_TRUE(share.take("a", at(0)));
+    EXPECT_FALSE(share.take("a", at(0))) << "what it had in hand";
+    EXPECT_TRUE(share.take("a", at(100))) << "alone, the whole rate";
+    EXPECT_TRUE(share.take("b", at(100)));
+    EXPECT_FALSE(share.take("a", at(200))) << "half the rate, now that two draw";
+    EXPECT_TRUE(share.take("a", at(300)));
+    EXPECT_TRUE(share.take("c", at(300))) << "a newcomer has its part in hand";
 }
 
 TEST_F(ServiceTest, AnAddressPastItsHeldConnectionsIsClosedAtOnce)

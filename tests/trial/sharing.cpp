@@ -133,4 +133,38 @@ void roomHolders(const QString& scratch)
              "sends and gets 8 MiB", isPhoneWhole);
 }
 
+void shareCodeFlood(const QString& scratch)
+{
+    TrialService service(scratch);
+    std::atomic<int> asked = 0;
+    std::atomic<int> given = 0;
+    std::vector<std::jthread> flood;
+    for (int thread = 0; thread < 16; ++thread) {
+        flood.emplace_back([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                ++asked;
+                given += ask(loopbackAddress(6000), service.port(), {getRequest(codePath)}).status == 200;
+            }
+        });
+    }
+    std::this_thread::sleep_for(30s);
+    Samples honest;
+    int failed = 0;
+    for (int code = 0; code < 20; ++code) {
+        const Answer answer = ask(loopbackAddress(6001), service.port(), {getRequest(codePath)});
+        honest.add(answer.seconds);
+        failed += answer.status == 200 ? 0 : 1;
+        std::this_thread::sleep_for(250ms);
+    }
+    for (std::jthread& thread : flood)
+        thread.request_stop();
+    flood.clear();
+    const double share = static_cast<double>(given) / std::max(1, asked.load());
+    printRow("one address asking share codes, 35 s",
+             QString::asprintf("%d asked, %d given (%.1f%%); then honest slowest %.0f ms, %d failed",
+                               asked.load(), given.load(), share * 100, honest.largest() * 1000, failed),
+             "flood 1 in 10 at most; honest under 100 ms",
+             share <= 0.1 && honest.largest() < 0.1 && failed == 0);
+}
+
 } // namespace vellinor::trial
