@@ -7,6 +7,7 @@
 #include "service/requestHead.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <cstring>
 #include <microhttpd.h>
@@ -52,6 +53,12 @@ constexpr std::chrono::seconds barAfterSlowUpload(30);
 // one.
 constexpr double shareCodesPerSecond = 400;
 constexpr double shareCodesInHand = servedPerAddress;
+
+// An address may store 512 MiB in an hour, and the last GiB of the disk is kept for those that stored no
+// more than 32 MiB in it.
+constexpr StoreLimits storeLimits{.perHour = std::uint64_t{512} << 20,
+                                  .little = std::uint64_t{32} << 20,
+                                  .reserve = std::uint64_t{1} << 30};
 constexpr RoomReserve roomReserve{.size = uploadRoomSize / 4, .perAddress = size_t{4} << 20};
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
@@ -218,8 +225,9 @@ WebServer::WebServer(Archive& archive, ServiceOptions options)
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond},
                  {.served = servedPerAddress, .held = heldPerAddress}),
       uploadRoom(uploadRoomSize, uploadRoomPerAddress, roomReserve),
-      shareCodes(shareCodesPerSecond, shareCodesInHand), quickWorkers(workerCount, mostWaitingJobs),
-      uploadWorkers(workerCount, mostWaitingJobs),
+      shareCodes(shareCodesPerSecond, shareCodesInHand),
+      storeBudget(QFile::encodeName(this->options.data).toStdString(), storeLimits),
+      quickWorkers(workerCount, mostWaitingJobs), uploadWorkers(workerCount, mostWaitingJobs),
       digestWorkers(digestWorkerCount, mostWaitingJobs, mostWaitingDigestsPerAddress)
 {}
 
@@ -288,11 +296,20 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
     // Refused from its headers, a request is answered at once, and its body is never read.
     if (const int refusal = refusalOf(connection, visit, *exchange, method))
         exchange->reply = failure(refusal);
-    else if (path == codePath && !shareCodes.take(visit.address()))
+    else if (isPastItsShare(visit, path, method, exchange->declaredSize))
         exchange->reply = failure(httpStatus::unavailable);
     else if (method == "POST")
         exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom, visit);
     return exchange;
+}
+
+// Of the share codes, or of what an address may store.
+bool WebServer::isPastItsShare(const Visit& visit, std::string_view path, std::string_view method,
+                               size_t declaredSize)
+{
+    if (path == codePath)
+        return !shareCodes.take(visit.address());
+    return method == "POST" && !storeBudget.allows(visit.address(), declaredSize);
 }
 
 int WebServer::refusalOf(MHD_Connection* connection, const Visit& visit, const Exchange& exchange,
@@ -344,7 +361,10 @@ std::function<Reply(WebServer::Exchange&)> WebServer::uploadWork(Store store)
         const Upload& upload = exchange.receiver->finish();
         if (!isJsonContainer(upload.content))
             return failure(httpStatus::badRequest);
+        if (!storeBudget.allows(exchange.visit->address(), upload.content.size()))
+            return failure(httpStatus::unavailable);
         std::invoke(store, archive, upload.name, upload.content);
+        storeBudget.spend(exchange.visit->address(), upload.content.size());
         return Reply{.body = "OK"};
     };
 }
