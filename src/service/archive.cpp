@@ -64,6 +64,11 @@ std::string Archive::newShareCode()
     return shareCodes.next();
 }
 
+void Archive::reclaimUnusedShareCodes()
+{
+    shareCodes.reclaimUnused();
+}
+
 void Archive::storeBank(std::string_view name, std::string_view content)
 {
     database.run("REPLACE INTO banks VALUES (?, ?)", {name, content});

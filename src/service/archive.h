@@ -19,8 +19,9 @@ public:
     // Writes only when the tables are missing, so that it opens on a full disk.
     explicit Archive(const std::string& directory);
 
-    // Eight random digits that this archive has never given before.
+    // Eight random digits that no one holds; see ShareCodes.
     std::string newShareCode();
+    void reclaimUnusedShareCodes();
 
     void storeBank(std::string_view name, std::string_view content);
     std::optional<StoredFile> bank(std::string_view name);

@@ -125,10 +125,8 @@ Database::Connection Database::openForReading() const
 
 std::optional<std::string> Database::run(const char* sql, std::initializer_list<Value> values)
 {
-    const std::scoped_lock lock(turn);
-    if (isOnlyRead && !isReading(connection.get(), sql))
-        tryToWrite();
-    return step(connection.get(), sql, values);
+    std::vector<std::string> rows = runForAll(sql, values);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
 // The connections that only read are closed first, as they may share an index of the log that cannot be
@@ -221,20 +219,33 @@ void Database::loseTrackOf(BlobStream* stream)
 std::optional<std::string> Database::step(sqlite3* connection, const char* sql,
                                           std::initializer_list<Value> values)
 {
+    std::vector<std::string> rows = stepAll(connection, sql, values);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::vector<std::string> Database::stepAll(sqlite3* connection, const char* sql,
+                                           std::initializer_list<Value> values)
+{
     sqlite3_stmt* statement = nullptr;
     require(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     for (int position = 1; const Value& value : values)
         require(connection, bindValue(statement, position++, value) == SQLITE_OK);
 
-    std::optional<std::string> result;
-    int state = sqlite3_step(statement);
-    if (state == SQLITE_ROW)
-        result = firstColumn(statement);
-    while (state == SQLITE_ROW)
-        state = sqlite3_step(statement);
+    std::vector<std::string> rows;
+    int state = SQLITE_ROW;
+    while ((state = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(firstColumn(statement));
     require(connection, state == SQLITE_DONE);
-    return result;
+    return rows;
+}
+
+std::vector<std::string> Database::runForAll(const char* sql, std::initializer_list<Value> values)
+{
+    const std::scoped_lock lock(turn);
+    if (isOnlyRead && !isReading(connection.get(), sql))
+        tryToWrite();
+    return stepAll(connection.get(), sql, values);
 }
 
 } // namespace vellinor

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -29,6 +30,8 @@ public:
 
     // Runs the statement to its end, so what it wrote is on the disk. Gives the first value it yields.
     std::optional<std::string> run(const char* sql, std::initializer_list<Value> values = {});
+    // The same, giving the first value of every row.
+    std::vector<std::string> runForAll(const char* sql, std::initializer_list<Value> values = {});
 
     // Runs a statement that only reads, through a connection of its own that no writer holds up.
     std::optional<std::string> read(const char* sql, std::initializer_list<Value> values = {});
@@ -60,6 +63,8 @@ private:
     sqlite3* readerConnection();
     static std::optional<std::string> step(sqlite3* connection, const char* sql,
                                            std::initializer_list<Value> values);
+    static std::vector<std::string> stepAll(sqlite3* connection, const char* sql,
+                                            std::initializer_list<Value> values);
 
     std::string path;
     Connection connection;

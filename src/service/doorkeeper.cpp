@@ -44,6 +44,7 @@ Visit::~Visit()
 
 void Visit::headersArrived()
 {
+    isReceivingBody = true;
     startWindow();
 }
 
@@ -69,6 +70,7 @@ void Visit::startWindow()
 
 void Visit::requestArrived()
 {
+    isReceivingBody = false;
     setDeadline(Clock::time_point::max());
 }
 
@@ -84,12 +86,13 @@ bool Visit::isGone() const
     return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-void Visit::dropIfLate(Clock::time_point now)
+bool Visit::dropIfLate(Clock::time_point now)
 {
-    if (!isDropped && now.time_since_epoch().count() > deadline) {
-        shutdown(socket, SHUT_RDWR);
-        isDropped = true;
-    }
+    if (isDropped || now.time_since_epoch().count() <= deadline)
+        return false;
+    shutdown(socket, SHUT_RDWR);
+    isDropped = true;
+    return isReceivingBody;
 }
 
 Doorkeeper::Doorkeeper(RequestDeadline deadline, AddressLimits perAddress)
@@ -145,12 +148,16 @@ void Doorkeeper::uncount(Visit& visit)
     visit.isCounted = false;
 }
 
-void Doorkeeper::dropLate()
+std::set<std::string> Doorkeeper::dropLate()
 {
     const auto now = Visit::Clock::now();
+    std::set<std::string> slowSenders;
     const std::scoped_lock lock(turn);
-    for (Visit* visit : visits)
-        visit->dropIfLate(now);
+    for (Visit* visit : visits) {
+        if (visit->dropIfLate(now))
+            slowSenders.insert(visit->address());
+    }
+    return slowSenders;
 }
 
 } // namespace vellinor

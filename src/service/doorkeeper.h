@@ -44,7 +44,8 @@ public:
     bool isGone() const;
 
     // Ends the connection if its deadline has passed, once; the thread that serves it then sees it closed.
-    void dropIfLate(Clock::time_point now);
+    // True when it was dropped while its body came.
+    bool dropIfLate(Clock::time_point now);
 
     // Its address, or the /64 network of an IPv6 address, which one client often has whole.
     const std::string& address() const { return from; }
@@ -70,6 +71,7 @@ private:
     size_t windowBytes = 0;
     std::atomic<Clock::rep> deadline;
     bool isDropped = false;
+    std::atomic<bool> isReceivingBody = false;
 };
 
 // How many connections of one address are served at once, and how many are held before more are closed.
@@ -90,8 +92,9 @@ public:
     void dismiss(Visit& visit);
     void release(Visit* visit);
 
-    // Drops the connections whose request is late.
-    void dropLate();
+    // Drops the connections whose request is late, and gives the addresses of those that were sending a
+    // body, each once.
+    std::set<std::string> dropLate();
 
 private:
     void uncount(Visit& visit);

@@ -35,8 +35,9 @@ void sweep(Archive& archive)
 {
     try {
         archive.deleteExpiredBackups();
+        archive.reclaimUnusedShareCodes();
     } catch (const std::runtime_error& failure) {
-        qWarning("expired backups were not deleted: %s", failure.what());
+        qWarning("expired backups or unused share codes were not deleted: %s", failure.what());
     }
 }
 

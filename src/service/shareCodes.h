@@ -14,11 +14,16 @@ class ShareCodes {
 public:
     explicit ShareCodes(Database& database);
 
-    // Eight random digits never given before. Throws std::runtime_error when none can be put on record.
+    // Eight random digits that no one holds. Throws std::runtime_error when none can be put on record.
     std::string next();
+
+    // Codes that were handed out a day ago or more and under which no bank lies may be drawn again.
+    void reclaimUnused();
 
 private:
     std::string claimed();
+    std::vector<std::string> claimedAtOnce();
+    void noteWhenGiven();
     void stockUp(const std::stop_token& stop);
     bool putOneAside(std::unique_lock<std::mutex>& lock);
     bool isLow() const;
@@ -28,7 +33,8 @@ private:
     std::condition_variable_any wanted;
     std::deque<std::string> stock;
     bool isWanted = false; // Nothing is written before the first code is asked for, as on a full disk.
-    std::jthread stocker;  // last, so that it ends first
+    std::once_flag isNotingWhenGiven;
+    std::jthread stocker; // last, so that it ends first
 };
 
 } // namespace vellinor

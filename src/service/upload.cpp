@@ -30,6 +30,8 @@ bool isFileName(const std::string& name)
 bool UploadRoom::take(size_t size, const std::string& address)
 {
     const std::scoped_lock lock(turn);
+    if (isBarred(address))
+        return false;
     size_t& held = heldByAddress[address];
     const bool isFromReserve = size > left || left - size < reserve.size;
     if (size > left || held + size > perAddress || (isFromReserve && held + size > reserve.perAddress)) {
@@ -40,6 +42,24 @@ bool UploadRoom::take(size_t size, const std::string& address)
     left -= size;
     held += size;
     return true;
+}
+
+void UploadRoom::bar(const std::string& address, std::chrono::steady_clock::time_point until)
+{
+    const std::scoped_lock lock(turn);
+    barredUntil[address] = until;
+}
+
+// Past its time, a bar is forgotten at the next look.
+bool UploadRoom::isBarred(const std::string& address)
+{
+    const auto found = barredUntil.find(address);
+    if (found == barredUntil.end())
+        return false;
+    if (found->second > std::chrono::steady_clock::now())
+        return true;
+    barredUntil.erase(found);
+    return false;
 }
 
 void UploadRoom::give(size_t size, const std::string& address)

@@ -3,6 +3,7 @@
 
 #include "service/doorkeeper.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,12 +40,19 @@ public:
     bool take(size_t size, const std::string& address);
     void give(size_t size, const std::string& address);
 
+    // The address takes no room until then, as one of its uploads came too slowly and was dropped: else
+    // it could hold its room again at once.
+    void bar(const std::string& address, std::chrono::steady_clock::time_point until);
+
 private:
+    bool isBarred(const std::string& address);
+
     std::mutex turn;
     size_t left;
     size_t perAddress;
     RoomReserve reserve;
     std::map<std::string, size_t> heldByAddress;
+    std::map<std::string, std::chrono::steady_clock::time_point> barredUntil;
 };
 
 struct Upload {

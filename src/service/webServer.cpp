@@ -7,6 +7,7 @@
 #include "service/requestHead.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <cstring>
 #include <microhttpd.h>
@@ -45,6 +46,19 @@ constexpr auto secondsBeforeRetry = "10";
 // they may.
 constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
+constexpr std::chrono::seconds barAfterSlowUpload(30);
+
+// At most 400 share codes a second, split among the addresses that ask, each with as many in hand as it
+// is served connections: the 90 million codes then last over two days, and those never used come back in
+// one.
+constexpr double shareCodesPerSecond = 400;
+constexpr double shareCodesInHand = servedPerAddress;
+
+// An address may store 512 MiB in an hour, and the last GiB of the disk is kept for those that stored no
+// more than 32 MiB in it.
+constexpr StoreLimits storeLimits{.perHour = std::uint64_t{512} << 20,
+                                  .little = std::uint64_t{32} << 20,
+                                  .reserve = std::uint64_t{1} << 30};
 constexpr RoomReserve roomReserve{.size = uploadRoomSize / 4, .perAddress = size_t{4} << 20};
 constexpr int workerCount = 8;
 constexpr size_t mostWaitingJobs = connectionLimit;
@@ -211,6 +225,8 @@ WebServer::WebServer(Archive& archive, ServiceOptions options)
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond},
                  {.served = servedPerAddress, .held = heldPerAddress}),
       uploadRoom(uploadRoomSize, uploadRoomPerAddress, roomReserve),
+      shareCodes(shareCodesPerSecond, shareCodesInHand),
+      storeBudget(QFile::encodeName(this->options.data).toStdString(), storeLimits),
       quickWorkers(workerCount, mostWaitingJobs), uploadWorkers(workerCount, mostWaitingJobs),
       digestWorkers(digestWorkerCount, mostWaitingJobs, mostWaitingDigestsPerAddress)
 {}
@@ -259,7 +275,9 @@ std::string WebServer::open()
 
 void WebServer::dropLate()
 {
-    doorkeeper.dropLate();
+    const auto until = std::chrono::steady_clock::now() + barAfterSlowUpload;
+    for (const std::string& address : doorkeeper.dropLate())
+        uploadRoom.bar(address, until);
 }
 
 std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection, std::string_view path,
@@ -278,9 +296,20 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
     // Refused from its headers, a request is answered at once, and its body is never read.
     if (const int refusal = refusalOf(connection, visit, *exchange, method))
         exchange->reply = failure(refusal);
+    else if (isPastItsShare(visit, path, method, exchange->declaredSize))
+        exchange->reply = failure(httpStatus::unavailable);
     else if (method == "POST")
         exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom, visit);
     return exchange;
+}
+
+// Of the share codes, or of what an address may store.
+bool WebServer::isPastItsShare(const Visit& visit, std::string_view path, std::string_view method,
+                               size_t declaredSize)
+{
+    if (path == codePath)
+        return !shareCodes.take(visit.address());
+    return method == "POST" && !storeBudget.allows(visit.address(), declaredSize);
 }
 
 int WebServer::refusalOf(MHD_Connection* connection, const Visit& visit, const Exchange& exchange,
@@ -332,7 +361,10 @@ std::function<Reply(WebServer::Exchange&)> WebServer::uploadWork(Store store)
         const Upload& upload = exchange.receiver->finish();
         if (!isJsonContainer(upload.content))
             return failure(httpStatus::badRequest);
+        if (!storeBudget.allows(exchange.visit->address(), upload.content.size()))
+            return failure(httpStatus::unavailable);
         std::invoke(store, archive, upload.name, upload.content);
+        storeBudget.spend(exchange.visit->address(), upload.content.size());
         return Reply{.body = "OK"};
     };
 }

@@ -3,7 +3,9 @@
 
 #include "service/archive.h"
 #include "service/doorkeeper.h"
+#include "service/fairShare.h"
 #include "service/serviceOptions.h"
+#include "service/storeBudget.h"
 #include "service/upload.h"
 #include "service/workers.h"
 
@@ -48,6 +50,8 @@ private:
     std::function<Reply(Exchange&)> uploadWork(Store store);
     std::function<Reply(Exchange&)> downloadWork(Fetch fetch, std::string name);
     // The status that refuses the request from its headers alone; 0 when none does.
+    bool isPastItsShare(const Visit& visit, std::string_view path, std::string_view method,
+                        size_t declaredSize);
     int refusalOf(MHD_Connection* connection, const Visit& visit, const Exchange& exchange,
                   std::string_view method) const;
     int conclude(MHD_Connection* connection, Exchange& exchange);
@@ -58,6 +62,8 @@ private:
     ServiceOptions options;
     Doorkeeper doorkeeper;
     UploadRoom uploadRoom;
+    FairShare shareCodes;
+    StoreBudget storeBudget;
     Workers quickWorkers;  // for the feed, share codes and finding files, which never wait behind uploads
     Workers uploadWorkers; // which check and store uploads
     Workers digestWorkers; // which make the slow digests of backup ids, and no more at once

@@ -1,4 +1,6 @@
 #include "service/doorkeeper.h"
+#include "service/fairShare.h"
+#include "service/storeBudget.h"
 #include "service/upload.h"
 #include "serviceTest.h"
 
@@ -66,6 +68,36 @@ TEST(UploadRoomTest, WhoHoldsMuchTakesLittleOfTheReserve)
     room.give(35, "b");
     EXPECT_TRUE(room.take(25, "b")) << "what lies outside the reserve";
     EXPECT_FALSE(room.take(6, "e"));
+}
+
+TEST(FairShareTest, AddressesThatDrawAtOnceSplitTheRate)
+{
+    FairShare share(10, 2);
+    const auto start = FairShare::Clock::now();
+    const auto at = [&](int milliseconds) { return start + std::chrono::milliseconds(milliseconds); };
+    EXPECT_TRUE(share.take("a", at(0)));
+    EXPECT_TRUE(share.take("a", at(0)));
+    EXPECT_FALSE(share.take("a", at(0))) << "what it had in hand";
+    EXPECT_TRUE(share.take("a", at(100))) << "alone, the whole rate";
+    EXPECT_TRUE(share.take("b", at(100)));
+    EXPECT_FALSE(share.take("a", at(200))) << "half the rate, now that two draw";
+    EXPECT_TRUE(share.take("a", at(300)));
+    EXPECT_TRUE(share.take("c", at(300))) << "a newcomer has its part in hand";
+}
+
+TEST(StoreBudgetTest, AnAddressStoresSoMuchInAnHourAndLittleFromTheReserve)
+{
+    constexpr std::uint64_t mostEver = std::uint64_t{1} << 62; // more than any disk has free
+    StoreBudget budget(QDir::tempPath().toStdString(), {.perHour = 1000, .little = 100, .reserve = mostEver});
+    const auto start = StoreBudget::Clock::now();
+    EXPECT_TRUE(budget.allows("a", 1000, start));
+    budget.spend("a", 600, start);
+    EXPECT_FALSE(budget.allows("a", 401, start));
+    EXPECT_TRUE(budget.allows("b", 100, start)) << "of the reserve, a little";
+    EXPECT_TRUE(budget.allows("a", 1000, start + std::chrono::minutes(61))) << "a new hour";
+
+    StoreBudget unbounded(QDir::tempPath().toStdString(), {.perHour = mostEver, .little = 100, .reserve = 0});
+    EXPECT_FALSE(unbounded.allows("a", mostEver - 1)) << "more than the disk holds";
 }
 
 TEST_F(ServiceTest, AnAddressPastItsHeldConnectionsIsClosedAtOnce)

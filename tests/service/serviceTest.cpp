@@ -159,6 +159,24 @@ TEST_F(ServiceTest, AShareCodeOnRecordIsNotHandedOutAgain)
     EXPECT_EQ(get(codePath), Reply(500, "Error"));
 }
 
+TEST_F(ServiceTest, AShareCodeNeverUsedComesBackAfterADayAndOneUsedNever)
+{
+    const std::string unused = get(codePath).second;
+    const std::string used = get(codePath).second;
+    ASSERT_EQ(upload(bankUploadPath, used + ".json", "[1]"), stored);
+    runSql("INSERT INTO codes VALUES (12345678)");
+    runSql("DELETE FROM givenCodes WHERE code = 12345678"); // as a service that kept no time gave it
+    service.stop();
+    runSql("UPDATE givenCodes SET given = given - 86400 - 60");
+    service.restart(); // which sweeps at once
+    const auto isOnRecord = [this](const std::string& code) {
+        return runSql(("SELECT count(*) FROM codes WHERE code = " + code).c_str()) == "1";
+    };
+    EXPECT_FALSE(isOnRecord(unused));
+    EXPECT_TRUE(isOnRecord(used));
+    EXPECT_TRUE(isOnRecord("12345678"));
+}
+
 TEST_F(ServiceTest, SixtyFourClientsAtOnceAreAllServed)
 {
     std::vector<std::string> codes(64);

@@ -59,6 +59,9 @@ struct ServiceTest : Test {
         : service(feed, options)
     {
         std::signal(SIGPIPE, SIG_IGN);
+        // The client library reads an address with a pattern that it makes at its first use, which is
+        // then made here rather than on the threads of a test, where ThreadSanitizer cannot follow it.
+        static_cast<void>(client());
     }
 
     // What the service said, such as a report of ThreadSanitizer, helps to read a failure.

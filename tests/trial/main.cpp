@@ -36,7 +36,8 @@ int main(int argc, char** argv)
         {"slow-readers", slowReaders},   {"refused-bodies", refusedBodies},
         {"hit-and-run", hitAndRun},      {"budget", budgetHolder},
         {"download-cost", downloadCost}, {"full-speed-downloads", fullSpeedDownloads},
-        {"room-holders", roomHolders},
+        {"room-holders", roomHolders},   {"code-flood", shareCodeFlood},
+        {"disk-fill", diskFill},
     };
     const qsizetype smallDisk = arguments.indexOf("--small-disk");
     const bool hasSmallDisk = smallDisk > 0 && smallDisk + 1 < arguments.size();

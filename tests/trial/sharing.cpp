@@ -133,4 +133,78 @@ void roomHolders(const QString& scratch)
              "sends and gets 8 MiB", isPhoneWhole);
 }
 
+void shareCodeFlood(const QString& scratch)
+{
+    TrialService service(scratch);
+    std::atomic<int> asked = 0;
+    std::atomic<int> given = 0;
+    std::vector<std::jthread> flood;
+    for (int thread = 0; thread < 16; ++thread) {
+        flood.emplace_back([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                ++asked;
+                given += ask(loopbackAddress(6000), service.port(), {getRequest(codePath)}).status == 200;
+            }
+        });
+    }
+    std::this_thread::sleep_for(30s);
+    Samples honest;
+    int failed = 0;
+    for (int code = 0; code < 20; ++code) {
+        const Answer answer = ask(loopbackAddress(6001), service.port(), {getRequest(codePath)});
+        honest.add(answer.seconds);
+        failed += answer.status == 200 ? 0 : 1;
+        std::this_thread::sleep_for(250ms);
+    }
+    for (std::jthread& thread : flood)
+        thread.request_stop();
+    flood.clear();
+    const double share = static_cast<double>(given) / std::max(1, asked.load());
+    printRow("one address asking share codes, 35 s",
+             QString::asprintf("%d asked, %d given (%.1f%%); then honest slowest %.0f ms, %d failed",
+                               asked.load(), given.load(), share * 100, honest.largest() * 1000, failed),
+             "flood 1 in 10 at most; honest under 100 ms",
+             share <= 0.1 && honest.largest() < 0.1 && failed == 0);
+}
+
+// 16 addresses that store 8 MiB banks under names of their own as fast as they can, for 10 minutes.
+void diskFill(const QString& scratch)
+{
+    TrialService service(scratch);
+    std::atomic<int> stored = 0;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> fillers;
+    for (int filler = 0; filler < 16; ++filler) {
+        fillers.emplace_back([&, filler](const std::stop_token& stop) {
+            const std::string bank = jsonOfSize(8 * mebibyte);
+            for (int turn = 0; !stop.stop_requested(); ++turn) {
+                const std::string name =
+                    "fill" + std::to_string(filler) + '_' + std::to_string(turn) + ".json";
+                const int status =
+                    upload(loopbackAddress(7000 + filler), service.port(), bankUploadPath, name, bank).status;
+                stored += status == 200;
+                refused += status == 503;
+            }
+        });
+    }
+    std::this_thread::sleep_for(10min);
+    const std::string honest = loopbackAddress(7100);
+    const bool isBackupStored =
+        upload(honest, service.port(), backupUploadPath, "K7M2XQ9ABC.json", jsonOfSize(mebibyte)).status ==
+        200;
+    const bool isBankStored =
+        upload(honest, service.port(), bankUploadPath, "12345678.json", jsonOfSize(mebibyte)).status == 200;
+    for (std::jthread& thread : fillers)
+        thread.request_stop();
+    fillers.clear();
+    printRow("16 addresses storing 8 MiB banks, 10 min",
+             QString("%1 stored (%2 MiB), %3 told 503; then an honest backup %4, an honest bank %5")
+                 .arg(stored.load())
+                 .arg(stored.load() * 8)
+                 .arg(refused.load())
+                 .arg(isBackupStored ? "stored" : "refused")
+                 .arg(isBankStored ? "stored" : "refused"),
+             "the honest backup and bank stored", isBackupStored && isBankStored);
+}
+
 } // namespace vellinor::trial

@@ -22,6 +22,8 @@ void budgetHolder(const QString& scratch);
 void downloadCost(const QString& scratch);
 void fullSpeedDownloads(const QString& scratch);
 void roomHolders(const QString& scratch);
+void shareCodeFlood(const QString& scratch);
+void diskFill(const QString& scratch);
 // Needs a directory on a small file system of its own, which it fills.
 void fullDisk(const QString& smallDisk);
 
