@@ -64,14 +64,19 @@ void DriverInputContext::invokeAction(QInputMethod::Action action, int)
 }
 
 // The engine commits what it still holds when it is reset, and its answer arrives with the next events,
-// to whatever has the keyboard by then.
+// to whatever has the keyboard by then: first the end of the composed text, then the commit.
 void DriverInputContext::resetEngine()
 {
     const QString held = std::exchange(composing, {});
     if (held.isEmpty())
         return;
     QMetaObject::invokeMethod(
-        this, [this, held] { send(qApp->focusObject(), held); }, Qt::QueuedConnection);
+        this,
+        [this, held] {
+            send(qApp->focusObject(), {});
+            send(qApp->focusObject(), held);
+        },
+        Qt::QueuedConnection);
 }
 
 void DriverInputContext::compose(const QString& text)

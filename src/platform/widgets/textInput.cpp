@@ -130,10 +130,10 @@ private:
     bool placesLateCommit(QObject& editor, QInputMethodEvent& event)
     {
         input.composing = !event.preeditString().isEmpty();
-        if (!lateCommitAt || input.composing || event.commitString().isEmpty()) {
+        if (input.composing)
             lateCommitAt.reset();
+        if (!lateCommitAt || event.commitString().isEmpty())
             return false;
-        }
         const int composedAt = *std::exchange(lateCommitAt, std::nullopt);
         const int tappedAt = cursorPosition(input.widget());
         placeCursor(input.widget(), composedAt);
