@@ -85,7 +85,6 @@ void QuizScreen::drawQuestion(int from)
     page = neighbours->takePageUp();
     page->reportDataFaults();
     bottomBar->refreshNavButtons();
-    bottomBar->followTextSize();
     const bool toTop = scrollsToTop(app.run.quizArray, from, quiz->run.position());
     questionArea->scrollTo(toTop ? 0 : questionArea->offset(), 200ms);
     prepareNeighbours(250ms);

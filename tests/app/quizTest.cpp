@@ -352,17 +352,6 @@ TEST_F(QuizTest, TheTextSizeIsStoredAndHasItsLimits)
     EXPECT_DOUBLE_EQ(app.text("第1題").size(), 0.95 * 7.7);
 }
 
-TEST_F(QuizTest, TheDesktopsJumpLabelsFollowTheTextSize)
-{
-    openRun(numberedSet(1), {.device = device::desktop});
-    for (const auto& [icon, size] :
-         {std::pair{"images/fontSize2.png", 17.3}, {"images/fontSize1.png", 16.5}}) {
-        app.tapImage(icon);
-        for (const char* label : {"-20", "+20"})
-            EXPECT_DOUBLE_EQ(app.text(label).size(), 0.9 * size) << label;
-    }
-}
-
 // The same question twice in a row, so that its second page is built while its marks change on the first.
 TEST_F(QuizTest, APageBuiltAheadShowsWhatChangedWhileItWaited)
 {

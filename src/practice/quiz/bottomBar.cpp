@@ -24,8 +24,8 @@ BottomBar::BottomBar(Group& parent, App& app, QuizVisit& quiz, const Actions& ac
     Button& end = addButton("結束測驗", 0, grey(theme.pick(219 / 255.0, 0.2)), actions.endRun);
     end.label().setColor(grey(theme.pick(0.5, 0.75)));
     if (app.isDesktop()) {
-        jumpLabels = {&addJumpButton("-20", 28, -jumpDistance), &addJumpButton("+20", 292, jumpDistance)};
-        followTextSize();
+        addJumpButton("-20", 28, -jumpDistance);
+        addJumpButton("+20", 292, jumpDistance);
     }
 }
 
@@ -56,28 +56,18 @@ Button& BottomBar::addButton(const QString& label, int column, const QColor& fil
                                  }});
 }
 
-void BottomBar::followTextSize()
+void BottomBar::addJumpButton(const QString& label, double x, int step)
 {
-    if (std::exchange(labelledTextSize, quiz.textSize) == quiz.textSize)
-        return;
-    for (Text* label : jumpLabels) {
-        label->setFontSize(0.9 * quiz.textSize);
-        label->shrinkToFit({.width = 34});
-    }
-}
-
-Text& BottomBar::addJumpButton(const QString& label, double x, int step)
-{
-    return addPillButton(*this, {.label = label,
-                                 .x = x,
-                                 .y = 16.5 * k,
-                                 .width = 39.67,
-                                 .height = 35 * k,
-                                 .fill = theme.accent(0.9),
-                                 .size = 0.9 * quiz.textSize,
-                                 .font = Font::regular,
-                                 .onRelease = [this, step] { quiz.showQuestion(step); }})
-        .label();
+    Button& button = addPillButton(*this, {.label = label,
+                                           .x = x,
+                                           .y = 16.5 * k,
+                                           .width = 39.67,
+                                           .height = 35 * k,
+                                           .fill = theme.accent(0.9),
+                                           .size = 0.9 * quiz.textSize,
+                                           .font = Font::regular,
+                                           .onRelease = [this, step] { quiz.showQuestion(step); }});
+    button.label().shrinkToFit({.width = 34});
 }
 
 void BottomBar::dim(Button& button, bool isDimmed) const

@@ -19,18 +19,13 @@ public:
     // Dims the button that has nowhere to go.
     void refreshNavButtons();
 
-    // The labels of the desktop's jumps follow the text size of the question.
-    void followTextSize();
-
 private:
     Button& addButton(const QString& label, int column, const QColor& fill, Action action);
-    Text& addJumpButton(const QString& label, double x, int step);
+    void addJumpButton(const QString& label, double x, int step);
     void dim(Button& button, bool isDimmed) const;
 
     Button* previous = nullptr;
     Button* next = nullptr;
-    std::vector<Text*> jumpLabels;
-    double labelledTextSize = 0;
 };
 
 } // namespace vellinor
