@@ -50,10 +50,9 @@ constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
 constexpr std::chrono::seconds barAfterSlowUpload(30);
 
-// At most 400 share codes a second, split among the addresses that ask, each with as many in hand as it
-// is served connections: the 90 million codes then last over two days, and those never used come back in
-// one.
-constexpr double shareCodesPerSecond = 400;
+// At most 1,000 share codes a second, split among the addresses that ask, each with as many in hand as it
+// is served connections: the 90 million codes then last a day, in which those never used come back.
+constexpr double shareCodesPerSecond = 1000;
 constexpr double shareCodesInHand = servedPerAddress;
 
 // An address may store 512 MiB in an hour, and the last GiB of the disk is kept for those that stored no
