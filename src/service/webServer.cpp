@@ -29,8 +29,10 @@ constexpr auto jsonType = "application/json; charset=utf-8";
 
 // Connections cost no thread of their own: a few threads serve them all, so that a new request waits for
 // no more than a share of those under way. Each holds a socket, a copy of it and at most 32 KiB of its own.
+// An idle connection costs little, so many are held: as many as 16 addresses or 80 networks of IPv6 may hold
+// at once, where the limit of open files allows.
 constexpr unsigned servingThreads = 4;
-constexpr unsigned connectionLimit = 1024;
+constexpr unsigned connectionLimit = 10'240;
 constexpr size_t connectionMemory = 32 * 1024;
 
 // An address is served 64 connections at once; the next 64 are answered 503, and more are closed at once.
@@ -48,10 +50,9 @@ constexpr size_t uploadRoomSize = size_t{256} << 20;
 constexpr size_t uploadRoomPerAddress = uploadRoomSize / 8;
 constexpr std::chrono::seconds barAfterSlowUpload(30);
 
-// At most 400 share codes a second, split among the addresses that ask, each with as many in hand as it
-// is served connections: the 90 million codes then last over two days, and those never used come back in
-// one.
-constexpr double shareCodesPerSecond = 400;
+// At most 1,000 share codes a second, split among the addresses that ask, each with as many in hand as it
+// is served connections: the 90 million codes then last a day, in which those never used come back.
+constexpr double shareCodesPerSecond = 1000;
 constexpr double shareCodesInHand = servedPerAddress;
 
 // An address may store 512 MiB in an hour, and the last GiB of the disk is kept for those that stored no
@@ -61,7 +62,7 @@ constexpr StoreLimits storeLimits{.perHour = std::uint64_t{512} << 20,
                                   .reserve = std::uint64_t{1} << 30};
 constexpr RoomReserve roomReserve{.size = uploadRoomSize / 4, .perAddress = size_t{4} << 20};
 constexpr int workerCount = 8;
-constexpr size_t mostWaitingJobs = connectionLimit;
+constexpr size_t mostWaitingJobs = 1024;
 
 // At most 8 digests of backup ids at once, of 19 MiB each. Each address waits in a line of its own, and
 // the lines are served in turn, so that a flood from some addresses delays the others by a turn each.

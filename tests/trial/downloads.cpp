@@ -54,6 +54,18 @@ double costOfDownload(const TrialService& service, const std::string& name, size
 
 } // namespace
 
+int askForTheFeed(int port, std::chrono::seconds time, Samples& times)
+{
+    int failed = 0;
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        const Answer answer = ask(loopbackAddress(0), port, {getRequest(feedPath)});
+        times.add(answer.seconds);
+        failed += answer.status == 200 ? 0 : 1;
+        std::this_thread::sleep_for(50ms);
+    }
+    return failed;
+}
+
 void downloadCost(const QString& scratch)
 {
     TrialService service(scratch);
@@ -88,13 +100,7 @@ void fullSpeedDownloads(const QString& scratch)
     }
     std::this_thread::sleep_for(2s);
     Samples honest;
-    int failed = 0;
-    for (const auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
-        const Answer answer = ask(loopbackAddress(0), service.port(), {getRequest(feedPath)});
-        honest.add(answer.seconds);
-        failed += answer.status == 200 ? 0 : 1;
-        std::this_thread::sleep_for(50ms);
-    }
+    const int failed = askForTheFeed(service.port(), 20s, honest);
     for (std::jthread& thread : others)
         thread.request_stop();
     others.clear();

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         {"hit-and-run", hitAndRun},      {"budget", budgetHolder},
         {"download-cost", downloadCost}, {"full-speed-downloads", fullSpeedDownloads},
         {"room-holders", roomHolders},   {"code-flood", shareCodeFlood},
-        {"disk-fill", diskFill},
+        {"disk-fill", diskFill},         {"idle-connections", idleConnections},
     };
     const qsizetype smallDisk = arguments.indexOf("--small-disk");
     const bool hasSmallDisk = smallDisk > 0 && smallDisk + 1 < arguments.size();

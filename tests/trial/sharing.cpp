@@ -207,4 +207,63 @@ void diskFill(const QString& scratch)
              "the honest backup and bank stored", isBackupStored && isBankStored);
 }
 
+namespace {
+
+// Keeps so many connections open from the addresses, sending nothing, and opens one anew whenever one is
+// closed.
+void holdIdle(const std::stop_token& stop, int port, int connections, int firstAddress, int addresses)
+{
+    std::vector<pollfd> open(static_cast<size_t>(connections));
+    for (size_t at = 0; at < open.size(); ++at)
+        open[at] = {.fd = -1, .events = POLLRDHUP};
+    while (!stop.stop_requested()) {
+        for (size_t at = 0; at < open.size(); ++at) {
+            if (open[at].fd < 0 || (open[at].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLIN)) != 0) {
+                if (open[at].fd >= 0)
+                    close(open[at].fd);
+                open[at].fd =
+                    connectFrom(loopbackAddress(firstAddress + static_cast<int>(at) % addresses), port);
+                open[at].revents = 0;
+            }
+        }
+        poll(open.data(), open.size(), 50);
+    }
+    for (const pollfd& connection : open) {
+        if (connection.fd >= 0)
+            close(connection.fd);
+    }
+}
+
+void idleBeside(const QString& scratch, int connections, int addresses)
+{
+    TrialService service(scratch);
+    std::vector<std::jthread> holders;
+    for (int holder = 0; holder < 8; ++holder) {
+        holders.emplace_back([&, holder](const std::stop_token& stop) {
+            holdIdle(stop, service.port(), connections / 8, 8000 + holder * (addresses / 8), addresses / 8);
+        });
+    }
+    std::this_thread::sleep_for(5s);
+    Samples honest;
+    const int failed = askForTheFeed(service.port(), 20s, honest);
+    const double peak = service.peakMebibytes();
+    for (std::jthread& thread : holders)
+        thread.request_stop();
+    holders.clear();
+    printRow(QString("%1 idle from %2 addresses").arg(connections).arg(addresses),
+             QString::asprintf("honest median %.0f ms, slowest %.0f ms, %d of %zu failed; peak %.0f MiB",
+                               honest.percentile(50) * 1000, honest.largest() * 1000, failed, honest.size(),
+                               peak),
+             "median under 100 ms, slowest under 2 s, under 256 MiB",
+             honest.percentile(50) < 0.1 && honest.largest() < 2 && failed == 0 && peak < 256);
+}
+
+} // namespace
+
+void idleConnections(const QString& scratch)
+{
+    for (const auto& [connections, addresses] : {std::pair(2048, 16), {2048, 256}, {8192, 16}, {8192, 256}})
+        idleBeside(scratch + QString("-%1-%2").arg(connections).arg(addresses), connections, addresses);
+}
+
 } // namespace vellinor::trial

@@ -3,9 +3,16 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace vellinor::trial {
 
 void printHeading();
+
+class Samples;
+// An honest client from 127.0.0.1 that asks for the feed every 50 ms for so long, timing each reply. Gives
+// how many failed.
+int askForTheFeed(int port, std::chrono::seconds time, Samples& times);
 
 void mixedLoadWithKills(const QString& scratch);
 void slowHeaders(const QString& scratch);
@@ -24,6 +31,7 @@ void fullSpeedDownloads(const QString& scratch);
 void roomHolders(const QString& scratch);
 void shareCodeFlood(const QString& scratch);
 void diskFill(const QString& scratch);
+void idleConnections(const QString& scratch);
 // Needs a directory on a small file system of its own, which it fills.
 void fullDisk(const QString& smallDisk);
 
