@@ -21,12 +21,16 @@ struct Flaw {
 // A field runs into a later question when a line in it begins with a number and a first option follows.
 // That names the field's own question when it ran into the next one, and a number that came before names
 // its question. A line of a passage may begin with any number, such as a year, so only the last one counts.
+// Without a number, the four options on a later line are those of the next question, written without it.
 std::optional<int> questionRunInto(QStringView field, int number)
 {
     const qsizetype lastFirst = field.lastIndexOf(optionMarker(0));
     const std::vector<int> numbers = lastFirst < 0 ? std::vector<int>() : lineNumbers(field.first(lastFirst));
-    if (numbers.empty())
-        return std::nullopt;
+    if (numbers.empty()) {
+        const qsizetype secondLine = field.indexOf('\n');
+        const bool holdsNext = secondLine >= 0 && holdsOptions(field.sliced(secondLine));
+        return holdsNext ? std::optional(number + 1) : std::nullopt;
+    }
     return std::ranges::count(numbers, number + 1) ? number : misplaced(numbers.back(), number + 1);
 }
 
