@@ -59,9 +59,10 @@ struct ServiceTest : Test {
         : service(feed, options)
     {
         std::signal(SIGPIPE, SIG_IGN);
-        // The client library reads an address with a pattern that it makes at its first use, which is
-        // then made here rather than on the threads of a test, where ThreadSanitizer cannot follow it.
-        static_cast<void>(client());
+        // The client library reads addresses and replies with patterns that it makes at its first use,
+        // which are then made here rather than on the threads of a test, where ThreadSanitizer cannot
+        // follow them.
+        static_cast<void>(get(feedPath));
     }
 
     // What the service said, such as a report of ThreadSanitizer, helps to read a failure.
