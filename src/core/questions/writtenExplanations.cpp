@@ -14,17 +14,19 @@ ExplanationDraft explanationDraft(TableStore& tables, const QuestionRecord& ques
     return {.text = question.Link.value_or(QString()), .canBeSaved = !hasText(question.Link)};
 }
 
-bool saveExplanation(TableStore& tables, QuestionRecord& question, const QString& text)
+void saveExplanation(TableStore& tables, const QuestionRecord& question, const QString& text)
 {
     QJsonObject written = tables.loadObject(desktopExplanationsFile);
     if (text.isEmpty())
         written.remove(question.N);
     else
         written[question.N] = QJsonObject{{"Link", QString(text).replace("\r\n", "\n")}};
-    if (!tables.save(desktopExplanationsFile, written))
-        return false;
+    tables.hold({{desktopExplanationsFile, written}});
+}
+
+void takeExplanation(QuestionRecord& question, const QString& text)
+{
     question.Link = text.isEmpty() ? std::nullopt : OptionalText(text);
-    return true;
 }
 
 } // namespace vellinor

@@ -14,7 +14,10 @@ struct ExplanationDraft {
 // What the editor starts with. Creates the file when it is missing.
 ExplanationDraft explanationDraft(TableStore& tables, const QuestionRecord& question);
 
-// Into the file and the question; an empty text removes the explanation. A failure changes neither.
-[[nodiscard]] bool saveExplanation(TableStore& tables, QuestionRecord& question, const QString& text);
+// Held for the file; an empty text removes the explanation.
+void saveExplanation(TableStore& tables, const QuestionRecord& question, const QString& text);
+
+// Into the question, once its step has stored it.
+void takeExplanation(QuestionRecord& question, const QString& text);
 
 } // namespace vellinor

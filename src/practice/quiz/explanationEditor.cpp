@@ -4,6 +4,7 @@
 #include "core/questions/setBuilder.h"
 #include "core/questions/writtenExplanations.h"
 #include "lib/alert.h"
+#include "lib/saving.h"
 #include "lib/webService.h"
 
 namespace vellinor {
@@ -89,12 +90,17 @@ void ExplanationEditor::useSymbol(const QString& symbol)
         box.setText(box.text() + (symbol == "A" ? "(A)\n(B)\n(C)\n(D)" : symbol));
 }
 
+// The editor stays, holding the text, until the step has stored it.
 bool ExplanationEditor::save(const QString& text)
 {
-    const bool isSaved = reportSave(app, saveExplanation(app.tables, question, text));
-    if (isSaved)
+    saveExplanation(app.tables, question, text);
+    afterThisStep(app, *this, [this, text](bool isSaved) {
+        if (!isSaved)
+            return;
+        takeExplanation(question, text);
         close();
-    return isSaved;
+    });
+    return false;
 }
 
 void ExplanationEditor::close()
