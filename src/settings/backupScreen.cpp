@@ -35,6 +35,7 @@ void BackupScreen::build()
               [this] { roundedAlert(app, "提示", "是否要備份資料", view(), [this] { backUp(); }); });
     addAction("還原資料", 130 * k, [this] { askForId(); });
     lastBackupLabels = view().add<Group>({.x = centreX, .y = 250 * k});
+    holdOwnId();
     showLastBackup(lastBackupDate(app.settings));
     backBtn(
         app, [this] { app.goBack(); }, view());
@@ -57,6 +58,19 @@ void BackupScreen::addAction(const QString& label, double belowBar, Action onRel
                         .pressedFill = grey(0.4),
                         .font = Font::bold,
                         .onRelease = std::move(onRelease)});
+}
+
+// The screen makes the id that a first visit lacks. It reads back at once, and a step that fails to store it
+// takes it off the screen again, so that only a stored id is shown.
+void BackupScreen::holdOwnId()
+{
+    if (storedBackupId(app.settings))
+        return;
+    ownBackupId(app.settings);
+    afterThisStep(app, view(), [this](bool isSaved) {
+        if (!isSaved)
+            showLastBackup(backupDate);
+    });
 }
 
 void BackupScreen::showLastBackup(const QString& date)

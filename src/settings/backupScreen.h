@@ -13,6 +13,7 @@ public:
 
 private:
     void addAction(const QString& label, double belowBar, Action onRelease);
+    void holdOwnId();
     void showLastBackup(const QString& date);
     void backUp();
     void upload(const FileContent& bundle);

@@ -125,11 +125,21 @@ TEST_F(BackupScreenTest, AFailedBackupSaysSoAndLeavesTheDayFree)
 }
 
 // The next visit would know another id, so the backup would be lost to its owner.
+TEST_F(BackupScreenTest, AVisitWithoutAnIdMakesOneAndShowsItOnceStored)
+{
+    app.documents.write("backupDate", "2024.3.1");
+    openBackup();
+    const QString id = app.documents.text("myUUID");
+    EXPECT_EQ(id.size(), 10);
+    EXPECT_TRUE(app.shows("密碼  " + id));
+}
+
 TEST_F(BackupScreenTest, AnIdThatCannotBeStoredIsNeitherShownNorUsed)
 {
     app.documents.write("backupDate", "2024.3.1");
     app.documents.makeUnreadable("myUUID");
     openBackup();
+    EXPECT_EQ(notice(), "儲存失敗，請稍後再試。");
     EXPECT_TRUE(app.shows("上次備份日期  2024.3.1 (資料保存180天)"));
     EXPECT_THAT(app.texts().filter("密碼"), IsEmpty());
     EXPECT_EQ(backUp(), "儲存失敗，請稍後再試。");
