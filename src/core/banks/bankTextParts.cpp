@@ -132,12 +132,17 @@ qsizetype separatorEnd(QStringView text, qsizetype numberEnd)
     return QChar::isLetterOrNumber(code) ? numberEnd : numberEnd + (isPair ? 2 : 1);
 }
 
-bool holdsQuestion(QStringView marked)
+bool holdsOptions(QStringView marked)
 {
     qsizetype from = 0;
     for (int index = 0; index < bankOptionCount && from >= 0; ++index)
         from = endOfFirst(marked, {}, QStringView(optionMarkers.at(index)), from);
-    return from >= 0 || marked.contains(answerMarker);
+    return from >= 0;
+}
+
+bool holdsQuestion(QStringView marked)
+{
+    return holdsOptions(marked) || marked.contains(answerMarker);
 }
 
 bool holdsOptionsOf(QStringView stored, const Notation& notation)

@@ -29,6 +29,9 @@ std::vector<int> lineNumbers(QStringView text);
 // a letter, a digit nor a marker, when there is one.
 qsizetype separatorEnd(QStringView text, qsizetype numberEnd);
 
+// The four option markers one after another.
+bool holdsOptions(QStringView marked);
+
 // An answer tag, or the four options one after another: a question.
 bool holdsQuestion(QStringView marked);
 
