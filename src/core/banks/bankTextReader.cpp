@@ -181,7 +181,7 @@ std::optional<Flaw> Reader::flawOf(const TextSpan& field, int number) const
     if (holdsOptionsOf(stored, marked.notation()))
         return Flaw{number, Unread::question};
     const bool isOption = field.field != questionField && field.field != answerField;
-    if (isOption && (holdsAnswerTag(stored) || holdsAnswerLine(written)))
+    if (isOption && (holdsAnswerTag(stored, written) || holdsAnswerLine(written)))
         return Flaw{number, Unread::answerElsewhere};
     return std::nullopt;
 }
