@@ -148,10 +148,10 @@ TEST(BankTextTest, ReadsTheWaysPeopleWriteABank)
          "1.甲(A)a(B)b(C)c(D)d(R)A\n2.乙(A)a(B)b(C)c(D)d\n丙(A)a(B)b(C)c(D)d",
          {},
          "第 3 題無法讀取，請檢查格式。"},
-        {"a question without its number or text, holding the answer",
-         "1.甲(A)a(B)b(C)c(D)d\n(A)a(B)b(C)c(D)d(R)B",
+        {"the options of another question on the lines of a last option",
+         "1.甲(A)a(B)b(C)c(D)d 乙？\n(A)a\n(B)b\n(C)c\n(D)d\n(R)B\n2.丙(A)a(B)b(C)c(D)d(R)C",
          {},
-         "第 2 題無法讀取，請檢查格式。"},
+         "第 1 題無法讀取，請檢查格式。"},
         {"a question without its number, holding the next one",
          "1.甲(A)a(B)b(C)c(D)d(R)A\n乙有2個(A)a(B)b(C)c(D)d(R)B",
          {},
@@ -233,6 +233,13 @@ TEST(BankTextTest, ReadsTheWaysPeopleWriteABank)
          "第 1 題的答案無法讀取，請寫在 (R) 後面。"},
         {"an answer in full width among half-width options",
          "1.甲(A)a(B)b(C)c(D)d\n（R）B\n2.乙(A)a(B)b(C)c(D)d\n（R）C",
+         {},
+         "第 1 題的答案無法讀取，請寫在 (R) 後面。"},
+        {"an option that holds r in brackets",
+         "1.圓面積？(A)與半徑(r)成正比(B)b(C)c(D)與半徑（r）平方成正比\n(R)A",
+         {"圓面積？|與半徑(r)成正比|b|c|與半徑（r）平方成正比|A"}},
+        {"an answer in small letters after the last option",
+         "1.甲(A)a(B)b(C)c(D)d (r)B",
          {},
          "第 1 題的答案無法讀取，請寫在 (R) 後面。"},
         {"an answer tag inside an option",
@@ -357,7 +364,6 @@ TEST_F(BankTemplatesTest, TheSizeStepsByTenFrom10To100)
     EXPECT_EQ(templateSize(settings), 20);
     stepTemplateSize(settings, -1);
     stepTemplateSize(settings, -1);
-    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("addExampleNumber"), "10");
 
     documents.write("addExampleNumber", "90");

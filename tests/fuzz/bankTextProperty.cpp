@@ -13,6 +13,8 @@
 #include "fuzz/bankTexts.h"
 #include "support/testing.h"
 
+#include <QRegularExpression>
+
 #include <unordered_set>
 
 namespace vellinor {
@@ -153,6 +155,15 @@ bool holdsInOrder(const QString& field, QStringView letters)
     return true;
 }
 
+// An answer's tag in an option: "R" in brackets of either width, or a small "r" in brackets with an
+// answer's letter after it, as in "(r)B". A small r with other text after it, as in "半徑(r)", is text.
+bool holdsAnswerTag(const QString& field)
+{
+    static const QRegularExpression tag(R"(\(R\)|（R）|(\(r\)|（r）)\s*[A-Da-dＡ-Ｄ1-4]\s*$)",
+                                        QRegularExpression::MultilineOption);
+    return field.contains(tag);
+}
+
 // A marker that the parse puts in place of a tag, the options B to D of another question, or, in an
 // option, an answer's tag.
 bool holdsMarker(const OptionalText& field, const QString& text, bool isOption)
@@ -161,7 +172,7 @@ bool holdsMarker(const OptionalText& field, const QString& text, bool isOption)
         return (c == u'\u2299' || (c >= u'\uE18C' && c <= u'\uE18F')) && !text.contains(c);
     };
     return field && (std::ranges::any_of(*field, isMarker) || holdsInOrder(*field, u"BCD") ||
-                     (isOption && holdsInOrder(*field, u"R")));
+                     (isOption && holdsAnswerTag(*field)));
 }
 
 bool holdsNoMarker(const Questions& bank, const QString& text)

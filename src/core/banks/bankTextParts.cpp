@@ -37,7 +37,7 @@ const std::array<QString, 4>& inBrackets(QChar letter)
 {
     static const auto spellings = [] {
         std::map<char16_t, std::array<QString, 4>> table;
-        for (const QChar each : QStringView(u"BCDR"))
+        for (const QChar each : QStringView(u"BCD"))
             table[each.unicode()] = {QString("(%1)").arg(each), QString("(%1)").arg(each.toLower()),
                                      QString("（%1）").arg(each), QString("（%1）").arg(each.toLower())};
         return table;
@@ -72,6 +72,26 @@ qsizetype ownAnswerLength(QStringView text)
     const bool isOwn =
         std::ranges::none_of(text.first(word), [](QChar c) { return isAnswerLetter(c) || isMarker(c); });
     return isOwn && word <= longestOwnAnswer ? word : 0;
+}
+
+// A small r in brackets on one of the lines, where it begins its line or only an answer follows it.
+bool holdsSmallAnswerTag(const QList<QStringView>& lines)
+{
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QStringView line = lines.at(index);
+        for (const QStringView tag : {QStringView(u"(r)"), QStringView(u"（r）")}) {
+            for (qsizetype at = line.indexOf(tag); at >= 0; at = line.indexOf(tag, at + 1)) {
+                QStringView after = line.sliced(at + tag.size()).trimmed();
+                if (after.isEmpty() && index + 1 < lines.size())
+                    after = lines.at(index + 1).trimmed(); // the answer on the line below
+                const bool isAnswer = !after.isEmpty() && answerLength(after) == after.size() &&
+                                      (isAnswerLetter(after[0]) || bracketedLength(after) > 0);
+                if (isBlank(line.first(at)) || isAnswer)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -153,9 +173,11 @@ bool holdsOptionsOf(QStringView stored, const Notation& notation)
     return from >= 0;
 }
 
-bool holdsAnswerTag(QStringView stored)
+bool holdsAnswerTag(QStringView stored, QStringView written)
 {
-    return endOfFirst(stored, inBrackets(u'R'), answerTag, 0) >= 0;
+    // A tag that a line break cuts in two shows once the lines are joined.
+    return stored.contains(answerTag) || stored.contains(u"（R）") ||
+           holdsSmallAnswerTag(written.split('\n')) || holdsSmallAnswerTag({stored});
 }
 
 bool holdsAnswerLine(QStringView written)

@@ -39,8 +39,10 @@ bool holdsQuestion(QStringView marked);
 // or as its letter in brackets of either width and case.
 bool holdsOptionsOf(QStringView stored, const Notation& notation);
 
-// "R" in brackets of either width and case, in a field as it is stored.
-bool holdsAnswerTag(QStringView stored);
+// An answer's tag in a field: "R" in brackets of either width anywhere once its lines are joined, or "r"
+// in brackets of either width where it begins a line or only an answer's letter follows it, on its line
+// or alone on the line below, as in "(r)B". Elsewhere, as in "半徑(r)", a small r is the field's own text.
+bool holdsAnswerTag(QStringView stored, QStringView written);
 
 // A line that begins with "答案" and a colon.
 bool holdsAnswerLine(QStringView written);

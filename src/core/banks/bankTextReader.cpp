@@ -18,19 +18,29 @@ struct Flaw {
     Unread why;
 };
 
+// The first line after the field's first that begins with text rather than an option, and the four
+// options after it.
+bool holdsQuestionWithoutNumber(QStringView field)
+{
+    for (qsizetype at = field.indexOf('\n'); at >= 0; at = field.indexOf('\n', at + 1)) {
+        const qsizetype first = firstAfterBlanks(field, at + 1);
+        if (first < field.size() && !isOptionMarker(field[first]))
+            return holdsOptions(field.sliced(first));
+    }
+    return false;
+}
+
 // A field runs into a later question when a line in it begins with a number and a first option follows.
 // That names the field's own question when it ran into the next one, and a number that came before names
 // its question. A line of a passage may begin with any number, such as a year, so only the last one counts.
-// Without a number, the four options on a later line are those of the next question, written without it.
+// Without a number, a later line with text of its own and then the four options is the next question,
+// written without it; options alone on the lines of a field stay in the field's question.
 std::optional<int> questionRunInto(QStringView field, int number)
 {
     const qsizetype lastFirst = field.lastIndexOf(optionMarker(0));
     const std::vector<int> numbers = lastFirst < 0 ? std::vector<int>() : lineNumbers(field.first(lastFirst));
-    if (numbers.empty()) {
-        const qsizetype secondLine = field.indexOf('\n');
-        const bool holdsNext = secondLine >= 0 && holdsOptions(field.sliced(secondLine));
-        return holdsNext ? std::optional(number + 1) : std::nullopt;
-    }
+    if (numbers.empty())
+        return holdsQuestionWithoutNumber(field) ? std::optional(number + 1) : std::nullopt;
     return std::ranges::count(numbers, number + 1) ? number : misplaced(numbers.back(), number + 1);
 }
 
@@ -171,7 +181,7 @@ std::optional<Flaw> Reader::flawOf(const TextSpan& field, int number) const
     if (holdsOptionsOf(stored, marked.notation()))
         return Flaw{number, Unread::question};
     const bool isOption = field.field != questionField && field.field != answerField;
-    if (isOption && (holdsAnswerTag(stored) || holdsAnswerLine(written)))
+    if (isOption && (holdsAnswerTag(stored, written) || holdsAnswerLine(written)))
         return Flaw{number, Unread::answerElsewhere};
     return std::nullopt;
 }
