@@ -3,9 +3,11 @@
 #include "core/run/moves.h"
 #include "core/store/preferences.h"
 #include "lib/alert.h"
+#include "lib/libWebView.h"
 #include "lib/saving.h"
 #include "lib/topBar.h"
 #include "practice/quiz/explanationEditor.h"
+#include "practice/quiz/questionPages.h"
 #include "practice/quiz/questionSearch.h"
 
 namespace vellinor {
@@ -20,7 +22,7 @@ void QuizScreen::build()
     watchSaves(app, *this, [this](bool isSaved) { settle(isSaved); });
     header = &emplace<QuizHeader>(app, *quiz);
     addQuestionArea();
-    neighbours.emplace(app, *quiz, *questionArea);
+    neighbours.emplace(*quiz, *questionArea);
     strip = &emplace<ToolStrip>(app, *quiz, *questionArea);
     bottomBar = &emplace<BottomBar>(app, *quiz,
                                     BottomBar::Actions{.turnPage = [this](int step) { turnPage(step); },
@@ -41,16 +43,30 @@ bool QuizScreen::openRun()
     if (!run)
         return false;
     const auto measure = [this](const QString& path) { return display.pictureSize(path).value_or(QSize()); };
-    quiz.emplace(QuizVisit{{.figures = FigureFinder(app.editionFiles, app.isDesktop(), measure),
-                            .textSize = quizLabelSize(app.settings),
-                            .screen = view(),
-                            .showQuestion = std::bind_front(&QuizScreen::showQuestion, this),
-                            .judgeAnswer = std::bind_front(&QuizScreen::judgeAnswer, this),
-                            .gradeRecall = std::bind_front(&QuizScreen::gradeRecall, this),
-                            .openExplanation = [this](int at) { return quiz->run.openExplanation(at); },
-                            .editExplanation = std::bind_front(&QuizScreen::editExplanation, this),
-                            .offerSearch = [this] { offerSearch(app, *quiz); }},
-                           std::move(*run)});
+    quiz.emplace(QuizVisit{
+        {.figures = FigureFinder(app.editionFiles, app.isDesktop(), measure),
+         .textSize = quizLabelSize(app.settings),
+         .look = {.theme = app.theme,
+                  .isDesktop = app.isDesktop(),
+                  .hasUsersGroup = !app.edition.facebookGroup.isEmpty(),
+                  .selection = app.selection},
+         .showQuestion = std::bind_front(&QuizScreen::showQuestion, this),
+         .judgeAnswer = std::bind_front(&QuizScreen::judgeAnswer, this),
+         .gradeRecall = std::bind_front(&QuizScreen::gradeRecall, this),
+         .openExplanation = [this](int at) { return quiz->run.openExplanation(at); },
+         .editExplanation = std::bind_front(&QuizScreen::editExplanation, this),
+         .offerSearch = [this] { offerSearch(app, *quiz); },
+         .searchWholeQuestion =
+             [this](const QuestionRecord& question) { searchWholeQuestion(app, question); },
+         .lookUpWord = [this](const QString& word) { webDictionary(app, word); },
+         .enlargeFigure = [this](const QString& path) { showEnlargedFigure(app, view(), path); },
+         .reportQuestion = [this](const QuestionKey& key) { showReportPage(app, view(), key); },
+         .alertFault =
+             [this](const QString& message) {
+                 app.platform.dialogs.showAlert({.title = "Error!", .message = message, .buttons = {"OK"}});
+             }},
+        view(),
+        std::move(*run)});
     return true;
 }
 

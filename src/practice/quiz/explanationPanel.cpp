@@ -2,15 +2,14 @@
 
 namespace vellinor {
 
-ExplanationPanel::ExplanationPanel(Group& parent, App& app, PageKit& quiz, const PageSource& source,
-                                   double top)
-    : QuizColumn(parent, app, quiz, source, top)
+ExplanationPanel::ExplanationPanel(Group& parent, const PageKit& quiz, const PageSource& source, double top)
+    : QuizColumn(parent, quiz, source, top)
 {
     placeFigure(quiz.figures.inExplanation(question().N), FigureAlign::left);
     if (const OptionalText text = quiz.openExplanation(source.position())) {
         const double size = 0.8 * quiz.textSize;
         addParagraph({.text = *text, .wrapWidth = 300, .size = size, .alpha = 0.9});
-        if (app.isDesktop() && hasText(question().From))
+        if (quiz.look.isDesktop && hasText(question().From))
             addParagraph({.text = *question().From, .size = 0.6 * size, .alpha = 0.3});
     }
     add<Spacer>({.y = cursor + 164});

@@ -7,7 +7,7 @@ namespace vellinor {
 
 class ExplanationPanel : public QuizColumn {
 public:
-    ExplanationPanel(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top);
+    ExplanationPanel(Group& parent, const PageKit& quiz, const PageSource& source, double top);
 
 private:
     void addParagraph(Text::Options look);

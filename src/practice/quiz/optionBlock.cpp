@@ -1,12 +1,10 @@
 #include "practice/quiz/optionBlock.h"
 
-#include "lib/libWebView.h"
-
 namespace vellinor {
 
-OptionBlock::OptionBlock(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top,
+OptionBlock::OptionBlock(Group& parent, const PageKit& quiz, const PageSource& source, double top,
                          SelectionHandler onSelection)
-    : PageView(parent, app, quiz, source), bottomLine(top), onSelection(std::move(onSelection))
+    : PageView(parent, quiz, source), bottomLine(top), onSelection(std::move(onSelection))
 {
     addEdge(top, anchor::bottom);
     for (int place = 0; place < std::ssize(source.optionOrder()); ++place)
@@ -30,7 +28,7 @@ void OptionBlock::addRow(int place)
         add<Line>({.from = {1, bottomLine}, .to = {319, bottomLine}, .color = theme.divider()});
     const int option = source.optionOrder().at(place);
     auto& row = emplace<OptionRow>(
-        app, quiz, source, OptionRow::Options{option, place, bottomLine, [this, option] { tapped(option); }});
+        quiz, source, OptionRow::Options{option, place, bottomLine, [this, option] { tapped(option); }});
     rows[option] = &row;
     bottomLine = row.end();
 }
@@ -54,7 +52,7 @@ void OptionBlock::tapped(int option)
     if (source.isAnswered()) {
         const QString& text = *question().options.at(option);
         if (source.isEnglish() && !text.isEmpty() && !stackedFraction(text))
-            webDictionary(app, text);
+            quiz.lookUpWord(text);
     } else if (isSingleChoice(question())) {
         quiz.judgeAnswer({option});
     } else {

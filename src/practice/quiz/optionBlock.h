@@ -12,7 +12,7 @@ class OptionBlock : public PageView {
 public:
     using SelectionHandler = std::function<void(const ChosenOptions&)>;
 
-    OptionBlock(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top,
+    OptionBlock(Group& parent, const PageKit& quiz, const PageSource& source, double top,
                 SelectionHandler onSelection);
 
     // The height of its bottom line.

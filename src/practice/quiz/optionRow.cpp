@@ -9,8 +9,8 @@ constexpr double labelPadding = 16;
 
 } // namespace
 
-OptionRow::OptionRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, const Options& options)
-    : PageView(parent, app, quiz, source), rowHeight(leastHeight())
+OptionRow::OptionRow(Group& parent, const PageKit& quiz, const PageSource& source, const Options& options)
+    : PageView(parent, quiz, source), rowHeight(leastHeight())
 {
     setY(options.top);
     const QString& text = *question().options.at(options.option);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/run/quizTexts.h"
-#include "practice/quiz/quizView.h"
+#include "practice/quiz/pageView.h"
 
 namespace vellinor {
 
@@ -15,7 +15,7 @@ public:
         Action onTap;
     };
 
-    OptionRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, const Options& options);
+    OptionRow(Group& parent, const PageKit& quiz, const PageSource& source, const Options& options);
 
     double end() const { return y() + rowHeight; }
 

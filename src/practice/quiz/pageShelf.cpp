@@ -2,8 +2,8 @@
 
 namespace vellinor {
 
-PageShelf::PageShelf(App& app, QuizVisit& quiz, ScrollView& questionArea)
-    : app(app), quiz(quiz), questionArea(questionArea), shelf(questionArea.add<Group>({.alpha = 0}))
+PageShelf::PageShelf(QuizVisit& quiz, ScrollView& questionArea)
+    : quiz(quiz), questionArea(questionArea), shelf(questionArea.add<Group>({.alpha = 0}))
 {}
 
 QuestionPage& PageShelf::takePageUp()
@@ -23,7 +23,7 @@ QuestionPage& PageShelf::takePageUp()
             putAwayPages.push_back(kept.page);
         }
     }
-    return taken ? *taken : questionArea.content().emplace<QuestionPage>(app, quiz, PageSource(quiz.run, up));
+    return taken ? *taken : questionArea.content().emplace<QuestionPage>(quiz, PageSource(quiz.run, up));
 }
 
 void PageShelf::putAway(QuestionPage& page)
@@ -71,7 +71,7 @@ void PageShelf::build(int position)
         return isStale;
     });
     shelf.setY(questionArea.offset());
-    auto& page = shelf.emplace<QuestionPage>(app, quiz, PageSource(quiz.run, position));
+    auto& page = shelf.emplace<QuestionPage>(quiz, PageSource(quiz.run, position));
     page.renderAhead();
     pages.push_back({page, quiz.run.pageBasis(position), quiz.textSize});
 }

@@ -5,12 +5,13 @@
 
 #include "platform/widgets/scrollView.h"
 #include "practice/quiz/questionPage.h"
+#include "practice/quiz/quizView.h"
 
 namespace vellinor {
 
 class PageShelf {
 public:
-    PageShelf(App& app, QuizVisit& quiz, ScrollView& questionArea);
+    PageShelf(QuizVisit& quiz, ScrollView& questionArea);
 
     // The page of the question that is up, in the question area. The shelf keeps only its neighbours.
     QuestionPage& takePageUp();
@@ -33,7 +34,6 @@ private:
     bool isKept(int position) const;
     void build(int position);
 
-    App& app;
     QuizVisit& quiz;
     ScrollView& questionArea;
     Group& shelf;

@@ -4,8 +4,8 @@
 
 namespace vellinor {
 
-QuestionBody::QuestionBody(Group& parent, App& app, PageKit& quiz, const PageSource& source)
-    : QuizColumn(parent, app, quiz, source, 0)
+QuestionBody::QuestionBody(Group& parent, const PageKit& quiz, const PageSource& source)
+    : QuizColumn(parent, quiz, source, 0)
 {
     const auto figure = quiz.figures.afterText(question().N);
     if (source.isEnglish())
@@ -41,7 +41,7 @@ void QuestionBody::layOutEnglish()
 
     const auto figure = quiz.figures.beforeText(question().N);
     placeFigure(figure);
-    hasMisplacedFigure = app.isDesktop() && figure && figure->isShared && caseText == QString();
+    hasMisplacedFigure = quiz.look.isDesktop && figure && figure->isShared && caseText == QString();
 
     cursor = showBtnWords2(englishQuestionText(question()), 10, cursor + 25 * k, 308) + 18 * k;
 }

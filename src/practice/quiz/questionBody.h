@@ -7,7 +7,7 @@ namespace vellinor {
 
 class QuestionBody : public QuizColumn {
 public:
-    QuestionBody(Group& parent, App& app, PageKit& quiz, const PageSource& source);
+    QuestionBody(Group& parent, const PageKit& quiz, const PageSource& source);
 
     // On the desktop: the shared figure of an English question stands where its case text should be blanks.
     bool misplacesSharedFigure() const { return hasMisplacedFigure; }

@@ -5,14 +5,14 @@
 
 namespace vellinor {
 
-QuestionPage::QuestionPage(Group& parent, App& app, PageKit& quiz, const PageSource& source)
-    : PageView(parent, app, quiz, source)
+QuestionPage::QuestionPage(Group& parent, const PageKit& quiz, const PageSource& source)
+    : PageView(parent, quiz, source)
 {
-    const auto& body = emplace<QuestionBody>(app, quiz, source);
+    const auto& body = emplace<QuestionBody>(quiz, source);
     misplacesSharedFigure = body.misplacesSharedFigure();
-    options = &emplace<OptionBlock>(app, quiz, source, std::max(body.end(), 65.0) + 8 * k,
+    options = &emplace<OptionBlock>(quiz, source, std::max(body.end(), 65.0) + 8 * k,
                                     [this](const ChosenOptions& chosen) { select(chosen); });
-    buttons = &emplace<SmallButtonRow>(app, quiz, source, options->end() + 7 * k);
+    buttons = &emplace<SmallButtonRow>(quiz, source, options->end() + 7 * k);
     options->showAnswer();
 
     if (hasText(question().RR))
@@ -26,7 +26,7 @@ QuestionPage::QuestionPage(Group& parent, App& app, PageKit& quiz, const PageSou
 void QuestionPage::reportDataFaults() const
 {
     if (misplacesSharedFigure)
-        app.platform.dialogs.showAlert({.title = "Error!", .message = "QQ應為空格", .buttons = {"OK"}});
+        quiz.alertFault("QQ應為空格");
 }
 
 void QuestionPage::showReply()
@@ -45,7 +45,7 @@ void QuestionPage::select(const ChosenOptions& chosen)
 
 void QuestionPage::showRecallAnswer()
 {
-    recall = emplace<RecallPanel>(app, quiz, source, buttons->y() + smallButtonSize.height() / 2);
+    recall = emplace<RecallPanel>(quiz, source, buttons->y() + smallButtonSize.height() / 2);
     if (explanation)
         openExplanation();
     updateOffers();
@@ -62,13 +62,12 @@ bool QuestionPage::offersExplanation() const
 void QuestionPage::openExplanation()
 {
     explanation.remove();
-    explanation =
-        emplace<ExplanationPanel>(app, quiz, source, recall ? recall->end() : buttons->y() + 30 * k);
+    explanation = emplace<ExplanationPanel>(quiz, source, recall ? recall->end() : buttons->y() + 30 * k);
 }
 
 void QuestionPage::updateOffers()
 {
-    if (offersExplanation() && source.explanationOpensByItself(app.isDesktop()))
+    if (offersExplanation() && source.explanationOpensByItself(quiz.look.isDesktop))
         openExplanation();
     buttons->showInMiddle(middleButtons());
 }

@@ -10,7 +10,7 @@ namespace vellinor {
 
 class QuestionPage : public PageView {
 public:
-    QuestionPage(Group& parent, App& app, PageKit& quiz, const PageSource& source);
+    QuestionPage(Group& parent, const PageKit& quiz, const PageSource& source);
 
     int shownPosition() const { return source.position(); }
 

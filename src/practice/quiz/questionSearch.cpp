@@ -111,11 +111,6 @@ void SearchChooser::addInfoButton(double y)
 
 } // namespace
 
-bool canSearchFor(const App& app, const QuestionRecord& question)
-{
-    return !app.edition.facebookGroup.isEmpty() || hasText(question.Q);
-}
-
 void offerSearch(App& app, const QuizVisit& quiz)
 {
     if (app.edition.facebookGroup.isEmpty())

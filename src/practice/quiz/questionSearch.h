@@ -6,9 +6,6 @@
 
 namespace vellinor {
 
-// Whether "查詢問題" has anything to offer.
-bool canSearchFor(const App& app, const QuestionRecord& question);
-
 // What "查詢問題" does: lets the user choose when the edition has a group, and otherwise searches.
 void offerSearch(App& app, const QuizVisit& quiz);
 

@@ -1,8 +1,6 @@
 #include "practice/quiz/quizColumn.h"
 
 #include "core/run/wordLayout.h"
-#include "lib/libWebView.h"
-#include "practice/quiz/questionPages.h"
 
 namespace vellinor {
 namespace {
@@ -30,7 +28,7 @@ void QuizColumn::placeFigure(const std::optional<FigureFile>& figure, FigureAlig
     if (!figure)
         return;
     const QSizeF size = fittedFigure(figure->pixels, k);
-    const auto enlarge = [this, path = figure->path] { showEnlargedFigure(app, quiz.screen, path); };
+    const auto enlarge = [this, path = figure->path] { quiz.enlargeFigure(path); };
     auto& button = add<Button>({.x = align == FigureAlign::left ? 10 + size.width() / 2 : centreX,
                                 .y = cursor == 0 ? 8 * k : cursor,
                                 .width = size.width(),
@@ -61,7 +59,7 @@ double QuizColumn::showBtnWords2(const QString& text, double x, double y, double
                                  .color = color});
         makeTappable(label, [this, entry = word.lookUp] {
             if (!entry.isEmpty())
-                webDictionary(app, entry);
+                quiz.lookUpWord(entry);
         });
     }
     return block.lastRowY;

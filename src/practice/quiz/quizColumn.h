@@ -1,14 +1,14 @@
 // A part of the question area that is laid out from top to bottom.
 #pragma once
 
-#include "practice/quiz/quizView.h"
+#include "practice/quiz/pageView.h"
 
 namespace vellinor {
 
 class QuizColumn : public PageView {
 public:
-    QuizColumn(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top)
-        : PageView(parent, app, quiz, source), cursor(top)
+    QuizColumn(Group& parent, const PageKit& quiz, const PageSource& source, double top)
+        : PageView(parent, quiz, source), cursor(top)
     {}
 
     // Where whatever follows begins.

@@ -4,8 +4,8 @@
 
 namespace vellinor {
 
-RecallPanel::RecallPanel(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top)
-    : QuizColumn(parent, app, quiz, source, top + 23 * parent.k)
+RecallPanel::RecallPanel(Group& parent, const PageKit& quiz, const PageSource& source, double top)
+    : QuizColumn(parent, quiz, source, top + 23 * parent.k)
 {
     const double bottom =
         source.isEnglish() ? showBtnWords2(*question().RR, 8, cursor, 310) : addFramedAnswer();
@@ -51,7 +51,7 @@ double RecallPanel::addFramedAnswer()
 void RecallPanel::addGradeButton(const QString& label, double x, RecallGrade grade, Moment moment)
 {
     const auto give = [this, grade] { quiz.gradeRecall(grade); };
-    auto& button = addSmallButton(app, *grading, {.label = label, .x = x, .onRelease = give});
+    auto& button = addSmallButton(theme, *grading, {.label = label, .x = x, .onRelease = give});
     button.setEnabled(!source.isAnswered());
     if (source.recallGrade() == grade) {
         button.setAlpha(1);

@@ -7,7 +7,7 @@ namespace vellinor {
 
 class RecallPanel : public QuizColumn {
 public:
-    RecallPanel(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top);
+    RecallPanel(Group& parent, const PageKit& quiz, const PageSource& source, double top);
 
     // The grade has just been given.
     void showGrade();

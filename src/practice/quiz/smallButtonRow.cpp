@@ -1,19 +1,17 @@
 #include "practice/quiz/smallButtonRow.h"
 
 #include "core/run/quizTexts.h"
-#include "practice/quiz/questionPages.h"
-#include "practice/quiz/questionSearch.h"
 
 namespace vellinor {
 
-Button& addSmallButton(const App& app, Group& group, const SmallButton& button)
+Button& addSmallButton(const Theme& theme, Group& group, const SmallButton& button)
 {
     return group.add<Button>({.label = button.label,
                               .x = button.x,
                               .y = button.y,
                               .width = smallButtonSize.width(),
                               .height = smallButtonSize.height(),
-                              .pressedFill = app.theme.accent(button.pressedAlpha),
+                              .pressedFill = theme.accent(button.pressedAlpha),
                               .size = button.size,
                               .font = Font::bold,
                               .labelColor = button.labelColor,
@@ -21,16 +19,16 @@ Button& addSmallButton(const App& app, Group& group, const SmallButton& button)
                               .onRelease = button.onRelease});
 }
 
-SmallButtonRow::SmallButtonRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top)
-    : PageView(parent, app, quiz, source), middle(&add<Group>())
+SmallButtonRow::SmallButtonRow(Group& parent, const PageKit& quiz, const PageSource& source, double top)
+    : PageView(parent, quiz, source), middle(&add<Group>())
 {
     setY(top + smallButtonSize.height() / 2);
     add<Spacer>({.y = 144 + 6.5 * k});
-    if (canSearchFor(app, question()))
+    if (quiz.look.hasUsersGroup || hasText(question().Q))
         addSearchButton();
-    if (app.isDesktop())
+    if (quiz.look.isDesktop)
         addAuthorsButtons();
-    else if (app.selection.select0 != bankCategory)
+    else if (quiz.look.selection.select0 != bankCategory)
         addReportButton();
     middle->toFront();
 }
@@ -43,27 +41,27 @@ void SmallButtonRow::showInMiddle(std::vector<SmallButton> buttons)
     double x = centreX - smallButtonSize.width() * static_cast<double>(std::ssize(buttons) - 1) / 2;
     for (SmallButton& button : buttons) {
         button.x = std::exchange(x, x + smallButtonSize.width());
-        addSmallButton(app, *middle, button);
+        addSmallButton(theme, *middle, button);
     }
 }
 
 void SmallButtonRow::addSearchButton()
 {
-    addSmallButton(app, *this, {.label = "查詢問題", .x = 40, .onRelease = quiz.offerSearch});
+    addSmallButton(theme, *this, {.label = "查詢問題", .x = 40, .onRelease = quiz.offerSearch});
 }
 
 void SmallButtonRow::addReportButton()
 {
-    const auto report = [this] { showReportPage(app, quiz.screen, question().N); };
-    addSmallButton(app, *this, {.label = "問題回報", .x = 280, .onRelease = report});
+    const auto report = [this] { quiz.reportQuestion(question().N); };
+    addSmallButton(theme, *this, {.label = "問題回報", .x = 280, .onRelease = report});
 }
 
 void SmallButtonRow::addAuthorsButtons()
 {
-    const auto search = [this] { searchWholeQuestion(app, question()); };
+    const auto search = [this] { quiz.searchWholeQuestion(question()); };
     const auto edit = [this] { quiz.editExplanation(source.position()); };
-    addSmallButton(app, *this, {.pressedAlpha = 0.15, .alpha = 1, .onRelease = search});
-    addSmallButton(app, *this,
+    addSmallButton(theme, *this, {.pressedAlpha = 0.15, .alpha = 1, .onRelease = search});
+    addSmallButton(theme, *this,
                    {.label = "增加解析",
                     .x = 280,
                     .labelColor = theme.ink(0.9),
@@ -74,9 +72,9 @@ void SmallButtonRow::addAuthorsButtons()
 
 void SmallButtonRow::addQuestionId()
 {
-    if (app.edition.facebookGroup.isEmpty() && !app.isDesktop())
+    if (!quiz.look.hasUsersGroup && !quiz.look.isDesktop)
         return;
-    middle->add<Text>({.text = questionIdText(question(), app.selection),
+    middle->add<Text>({.text = questionIdText(question(), quiz.look.selection),
                        .x = centreX,
                        .size = 9,
                        .color = grey(0.5),

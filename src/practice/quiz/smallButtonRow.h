@@ -1,7 +1,7 @@
 // The row of small buttons under the options. Its middle shows the question's id unless a button needs it.
 #pragma once
 
-#include "practice/quiz/quizView.h"
+#include "practice/quiz/pageView.h"
 
 namespace vellinor {
 
@@ -18,12 +18,12 @@ struct SmallButton {
     Action onRelease;
 };
 
-Button& addSmallButton(const App& app, Group& group, const SmallButton& button);
+Button& addSmallButton(const Theme& theme, Group& group, const SmallButton& button);
 
 class SmallButtonRow : public PageView {
 public:
     // Its own y is the centre line of its buttons.
-    SmallButtonRow(Group& parent, App& app, PageKit& quiz, const PageSource& source, double top);
+    SmallButtonRow(Group& parent, const PageKit& quiz, const PageSource& source, double top);
 
     // These take the place of whatever stood in the middle, side by side.
     void showInMiddle(std::vector<SmallButton> buttons);
