@@ -364,6 +364,7 @@ TEST_F(BankTemplatesTest, TheSizeStepsByTenFrom10To100)
     EXPECT_EQ(templateSize(settings), 20);
     stepTemplateSize(settings, -1);
     stepTemplateSize(settings, -1);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.text("addExampleNumber"), "10");
 
     documents.write("addExampleNumber", "90");
