@@ -6,6 +6,8 @@
 #include "shell/shell.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include <cstdio>
@@ -60,6 +62,9 @@ void AppDriver::launch(const Launch& options)
                     .quit = [this] { hasQuit = true; },
                     .webEngineModule = options.hasWebEngine ? Process::webEngineModule() : "absent.so"};
     DriverInputContext::current().behaviour = options.inputMethod;
+    // A text cursor blinks by the wall clock, not by the test's, so a frame and its full repaint could catch
+    // it in two states. It stays on instead.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     shell = std::make_unique<Shell>(config, host, options.seed);
     advance(0ms);
     while (options.waitsForFirstScreen && scene().empty())
