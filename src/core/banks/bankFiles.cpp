@@ -46,8 +46,9 @@ bool removeBank(TableStore& tables, std::vector<Entry> list, Key Entry::*field, 
                 const QString& bankFile)
 {
     const auto removed = std::erase_if(list, [&](const Entry& entry) { return entry.*field == key; });
-    if (removed == 0 || !saveBankList(tables, list))
+    if (removed == 0)
         return false;
+    holdBankList(tables, list);
     tables.holdRemoval(bankFile);
     return true;
 }
@@ -82,9 +83,14 @@ bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list)
     return tables.saveTogether({listFile(list)});
 }
 
-bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list)
+void holdBankList(TableStore& tables, const std::vector<OwnBankEntry>& list, Held kind)
 {
-    return tables.saveTogether({listFile(list)});
+    tables.hold({listFile(list)}, kind);
+}
+
+void holdBankList(TableStore& tables, const std::vector<SharedBankEntry>& list, Held kind)
+{
+    tables.hold({listFile(list)}, kind);
 }
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id)
@@ -125,14 +131,14 @@ bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const
         {{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
 }
 
-bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)
+void holdDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)
 {
     auto list = loadDownloadedBankList(tables);
     const auto hasTheCode = [&](const SharedBankEntry& entry) { return entry.code == bank.code; };
     if (std::ranges::none_of(list, hasTheCode))
         list.push_back(bank);
     std::ranges::replace_if(list, hasTheCode, bank);
-    return tables.saveTogether({{downloadedBankFile(bank.code), toJson(questions)}, listFile(list)});
+    tables.hold({{downloadedBankFile(bank.code), toJson(questions)}, listFile(list)});
 }
 
 bool isBankGone(const TableStore& tables, const QString& bankFile)
@@ -161,7 +167,8 @@ bool moveDownloadedBankToTop(TableStore& tables, const QString& code)
     if (bank == list.end())
         return false;
     std::rotate(list.begin(), bank, std::next(bank));
-    return saveBankList(tables, list);
+    holdBankList(tables, list);
+    return true;
 }
 
 } // namespace vellinor

@@ -31,7 +31,10 @@ std::vector<OwnBankEntry> loadOwnBankList(const TableStore& tables);
 std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables);
 
 bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list);
-bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list);
+
+// Held for the step.
+void holdBankList(TableStore& tables, const std::vector<OwnBankEntry>& list, Held kind = Held::change);
+void holdBankList(TableStore& tables, const std::vector<SharedBankEntry>& list, Held kind = Held::change);
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id);
 
@@ -47,13 +50,14 @@ bool saveBank(TableStore& tables, const QString& bankFile, const Questions& ques
 
 // The questions and the entry in the list are saved as one step.
 bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions);
-bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions);
+// Held together for the step, which saves both or neither.
+void holdDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions);
 
 // The file is missing or holds no question. One that is there but does not load may yet be mended.
 bool isBankGone(const TableStore& tables, const QString& bankFile);
 
-// The marks on a bank's questions outlive it. Each of these is false, and changes nothing, when the bank is
-// not listed or the list cannot be saved.
+// The marks on a bank's questions outlive it. Each of these holds the list for the step, and is false, and
+// changes nothing, when the bank is not listed.
 bool removeOwnBank(TableStore& tables, qint64 id);
 bool removeDownloadedBank(TableStore& tables, const QString& code);
 bool moveDownloadedBankToTop(TableStore& tables, const QString& code);
