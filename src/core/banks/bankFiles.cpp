@@ -78,11 +78,6 @@ std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables)
     return list;
 }
 
-bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list)
-{
-    return tables.saveTogether({listFile(list)});
-}
-
 void holdBankList(TableStore& tables, const std::vector<OwnBankEntry>& list, Held kind)
 {
     tables.hold({listFile(list)}, kind);
@@ -120,15 +115,14 @@ Questions loadBank(const TableStore& tables, const QString& bankFile)
     return readQuestions(tables.loadArray(bankFile));
 }
 
-bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions)
+void holdBank(TableStore& tables, const QString& bankFile, const Questions& questions)
 {
-    return tables.save(bankFile, toJson(questions));
+    tables.hold({{bankFile, toJson(questions)}});
 }
 
-bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions)
+void holdRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions)
 {
-    return tables.saveTogether(
-        {{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
+    tables.hold({{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
 }
 
 void holdDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)

@@ -30,8 +30,6 @@ struct SharedBankEntry {
 std::vector<OwnBankEntry> loadOwnBankList(const TableStore& tables);
 std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables);
 
-bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list);
-
 // Held for the step.
 void holdBankList(TableStore& tables, const std::vector<OwnBankEntry>& list, Held kind = Held::change);
 void holdBankList(TableStore& tables, const std::vector<SharedBankEntry>& list, Held kind = Held::change);
@@ -46,11 +44,10 @@ QString downloadedBankFile(const QString& code);
 
 // Empty when the file is missing, damaged or unreadable.
 Questions loadBank(const TableStore& tables, const QString& bankFile);
-bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions);
+void holdBank(TableStore& tables, const QString& bankFile, const Questions& questions);
 
-// The questions and the entry in the list are saved as one step.
-bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions);
-// Held together for the step, which saves both or neither.
+// The questions and the entry in the list are held together: the step saves both or neither.
+void holdRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions);
 void holdDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions);
 
 // The file is missing or holds no question. One that is there but does not load may yet be mended.
