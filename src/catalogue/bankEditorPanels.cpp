@@ -5,6 +5,7 @@
 #include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/inputPanel.h"
+#include "lib/saving.h"
 
 namespace vellinor {
 namespace {
@@ -17,11 +18,17 @@ struct AnswerChoice {
 constexpr AnswerChoice answerChoices[] = {
     {"(A)", "A"}, {"(B)", "B"}, {"(C)", "C"}, {"(D)", "D"}, {"(送分)", "#"}};
 
-bool redrawIfSaved(App& app, bool isSaved)
+// The panel stays open until the step has stored the change, and the screen is drawn anew with it. After a
+// failure the panel still holds what was typed, over the screen as the files hold it.
+bool redrawOnceStored(App& app, const Group& screen, BankEditor& editor)
 {
-    if (reportSave(app, isSaved))
-        app.goTo(scene::addQuestion);
-    return isSaved;
+    afterThisStep(app, screen, [&app, &editor](bool isSaved) {
+        if (isSaved)
+            app.goTo(scene::addQuestion);
+        else
+            editor.dropUnsaved();
+    });
+    return false;
 }
 
 bool acceptLength(App& app, const QString& text, int limit)
@@ -34,9 +41,11 @@ bool acceptLength(App& app, const QString& text, int limit)
 
 void openFieldEditor(App& app, Group& screen, BankEditor& editor, BankField field, const QString& label)
 {
-    const auto store = [&app, &editor, field](const QString& text) {
-        return acceptLength(app, text, maxBankFieldBytes) &&
-               redrawIfSaved(app, editor.storeField(field, text));
+    const auto store = [&app, &screen, &editor, field](const QString& text) {
+        if (!acceptLength(app, text, maxBankFieldBytes))
+            return false;
+        editor.storeField(field, text);
+        return redrawOnceStored(app, screen, editor);
     };
     screen.add<TextPanel>({.title = "請輸入" + label, .text = editor.field(field), .onConfirm = store});
 }
@@ -75,8 +84,9 @@ void openAnswerChooser(App& app, Group& screen, BankEditor& editor)
 
     double y = top + 59 * k;
     for (const AnswerChoice& choice : answerChoices) {
-        addAnswerButton(chooser, choice.label, y, [&app, &editor, choice] {
-            redrawIfSaved(app, editor.storeField(BankField::answer, choice.answer));
+        addAnswerButton(chooser, choice.label, y, [&app, &screen, &editor, choice] {
+            editor.storeField(BankField::answer, choice.answer);
+            redrawOnceStored(app, screen, editor);
         });
         y += 44 * k;
     }
@@ -94,9 +104,11 @@ void openFieldPanel(App& app, Group& screen, BankEditor& editor, BankField field
 
 void openQuickEdit(App& app, Group& screen, BankEditor& editor)
 {
-    const auto store = [&app, &editor](const QString& text) {
-        return acceptLength(app, text, maxQuickEditBytes) &&
-               redrawIfSaved(app, editor.storeQuestionText(text));
+    const auto store = [&app, &screen, &editor](const QString& text) {
+        if (!acceptLength(app, text, maxQuickEditBytes))
+            return false;
+        editor.storeQuestionText(text);
+        return redrawOnceStored(app, screen, editor);
     };
     const auto& panel = screen.add<TextPanel>({.title = "請輸入題目",
                                                .text = questionText(editor.question()),
@@ -114,11 +126,15 @@ void openQuickEdit(App& app, Group& screen, BankEditor& editor)
 
 void openTitleEditor(App& app, Group& screen, BankEditor& editor)
 {
-    const auto store = [&app, &editor](const QString& title) {
-        if (byteLength(title) <= maxBankTitleBytes)
-            return !title.isEmpty() && redrawIfSaved(app, editor.storeTitle(title));
-        alert2(app, "超過字數上限");
-        return false;
+    const auto store = [&app, &screen, &editor](const QString& title) {
+        if (byteLength(title) > maxBankTitleBytes) {
+            alert2(app, "超過字數上限");
+            return false;
+        }
+        if (title.isEmpty())
+            return false;
+        editor.storeTitle(title);
+        return redrawOnceStored(app, screen, editor);
     };
     screen.add<InputPanel>({.prompt = "請輸入新名稱", .onSubmit = store});
 }

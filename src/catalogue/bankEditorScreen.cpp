@@ -5,6 +5,7 @@
 #include "core/store/preferences.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 
 namespace vellinor {
@@ -125,15 +126,18 @@ void BankEditorScreen::show(EditorStep step)
 {
     switch (step) {
     case EditorStep::moved:
-        return app.goTo(scene::addQuestion);
+        // Drawn once the step has ended, from the draft or, after a failure, from the files.
+        return afterThisStep(app, view(), [this](bool isSaved) {
+            if (!isSaved)
+                editor.dropUnsaved();
+            app.goTo(scene::addQuestion);
+        });
     case EditorStep::atFirst:
         return alert2(app, "已經是第一題了");
     case EditorStep::atLimit:
         return alert2(app, "已達題數上限");
     case EditorStep::incomplete:
         return alert2(app, "此題尚未製作完成");
-    case EditorStep::notSaved:
-        return showSaveFailure(app);
     }
 }
 

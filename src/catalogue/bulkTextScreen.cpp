@@ -4,6 +4,7 @@
 #include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/inputPanel.h"
+#include "lib/saving.h"
 #include "lib/topBar.h"
 
 namespace vellinor {
@@ -41,10 +42,14 @@ void BulkTextScreen::confirm()
     const BulkTextOutcome outcome = editor.storeBulkText(box->text());
     if (outcome.refusal)
         showNotice(app, *outcome.refusal, "YES");
-    else if (outcome.isSaved)
-        app.goBack();
     else
-        showSaveFailure(app);
+        // After a failed step the text stays in the box, and the editor takes the bank from the files again.
+        afterThisStep(app, view(), [this](bool isSaved) {
+            if (isSaved)
+                app.goBack();
+            else
+                editor.dropUnsaved();
+        });
 }
 
 // The help lies beside the screen, because nothing that is drawn can cover the native text box.

@@ -64,11 +64,14 @@ void takeDownload(App& app, const QString& code, const Download& download)
     const Questions bank = isFound ? readSharedBank(download.content, code) : Questions();
     if (bank.empty())
         return showBankNotFound(app);
-    if (!storeSharedBank(app.tables, code, bank))
-        return showSaveFailure(app);
-    app.platform.dialogs.showAlert(
-        {.title = sharedBankTitle(bank), .message = "下載成功。", .buttons = {"OK"}});
-    app.goTo(scene::level1);
+    holdSharedBank(app.tables, code, bank);
+    // The step says itself when it fails, and the bank is then not listed.
+    afterThisStep(app, app.platform.display.stage(), [&app, title = sharedBankTitle(bank)](bool isSaved) {
+        if (!isSaved)
+            return;
+        app.platform.dialogs.showAlert({.title = title, .message = "下載成功。", .buttons = {"OK"}});
+        app.goTo(scene::level1);
+    });
 }
 
 } // namespace

@@ -23,12 +23,13 @@ struct BankEditorTest : StoreFixture {
 TEST_F(BankEditorTest, ANewBankIsListedAtOnceAndWrittenAtItsFirstChange)
 {
     BankEditor editor = open();
-    EXPECT_EQ(documents.table("myQuizList.json"), json(R"([{"title": "未命名的試題", "id": 500}])"));
     ASSERT_TRUE(tables.saveHeld());
+    EXPECT_EQ(documents.table("myQuizList.json"), json(R"([{"title": "未命名的試題", "id": 500}])"));
     EXPECT_EQ(documents.text("myQuizNum"), "1");
     EXPECT_FALSE(documents.contains("myQuiz_500.json"));
 
-    ASSERT_TRUE(editor.storeField(BankField::optionC, "丙\n丁"));
+    editor.storeField(BankField::optionC, "丙\n丁");
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table("myQuiz_500.json"),
               json(R"([{"N": "500_1", "Q": "", "A": "", "B": "", "C": "丙\n丁", "D": "", "R": ""}])"));
 }
@@ -36,6 +37,7 @@ TEST_F(BankEditorTest, ANewBankIsListedAtOnceAndWrittenAtItsFirstChange)
 TEST_F(BankEditorTest, ANewBankTakesNoIdThatAnEntryOrAFileHas)
 {
     open();
+    ASSERT_TRUE(tables.saveHeld());
     documents.write("myQuiz_501.json", "damaged");
     draft = {};
     open();
@@ -48,16 +50,17 @@ TEST_F(BankEditorTest, OnlyTheLastQuestionMustBeCompleteToStepOn)
 {
     BankEditor editor = open();
     EXPECT_EQ(editor.lastQuestion(false), EditorStep::atFirst);
-    ASSERT_TRUE(editor.storeQuestionText("題(A)a(B)b(C)c(D)d(R)"));
+    editor.storeQuestionText("題(A)a(B)b(C)c(D)d(R)");
     EXPECT_EQ(editor.nextQuestion(false), EditorStep::incomplete);
 
-    ASSERT_TRUE(editor.storeField(BankField::answer, "#"));
+    editor.storeField(BankField::answer, "#");
     EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table("myQuiz_500.json")[1],
               json(R"({"N": "500_2", "Q": "", "A": "", "B": "", "C": "", "D": "", "R": "", "Link": ""})"));
 
     EXPECT_EQ(editor.lastQuestion(true), EditorStep::moved);
-    ASSERT_TRUE(editor.storeField(BankField::question, ""));
+    editor.storeField(BankField::question, "");
     EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
     EXPECT_EQ(editor.position(), 2);
     EXPECT_EQ(editor.count(), 2);
@@ -65,12 +68,12 @@ TEST_F(BankEditorTest, OnlyTheLastQuestionMustBeCompleteToStepOn)
 
 TEST_F(BankEditorTest, ABankGrowsTo201Questions)
 {
-    ASSERT_TRUE(open().storeBulkText(blankTemplate(200)).isSaved);
+    ASSERT_FALSE(open().storeBulkText(blankTemplate(200)).refusal);
     BankEditor editor = open();
     EXPECT_EQ(editor.nextQuestion(true), EditorStep::moved);
-    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+    editor.storeQuestionText(wholeQuestion);
     EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
-    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+    editor.storeQuestionText(wholeQuestion);
 
     EXPECT_EQ(editor.nextQuestion(false), EditorStep::atLimit);
     EXPECT_EQ(editor.nextQuestion(true), EditorStep::atLimit);
@@ -84,7 +87,8 @@ TEST_F(BankEditorTest, TheTitleGoesToTheListAndTheFirstQuestion)
     documents.write("myQuiz_9.json", R"([{"N": "9_1"}, {"N": "9_2"}])");
     draft = {.addQuestionPath = 9, .nowNum = 2};
 
-    ASSERT_TRUE(open().storeTitle("新"));
+    open().storeTitle("新");
+    ASSERT_TRUE(tables.saveHeld());
 
     EXPECT_EQ(documents.table("myQuizList.json"),
               json(R"([{"title": "他", "id": 3}, {"title": "新", "id": 9, "code": "12345"}])"));
@@ -94,7 +98,7 @@ TEST_F(BankEditorTest, TheTitleGoesToTheListAndTheFirstQuestion)
 TEST_F(BankEditorTest, ABulkTextWithoutQuestionsLeavesTheBankAlone)
 {
     ASSERT_FALSE(open().storeBulkText(" \n").refusal);
-    ASSERT_TRUE(open(501).storeQuestionText(wholeQuestion));
+    open(501).storeQuestionText(wholeQuestion);
     EXPECT_EQ(open(502).storeBulkText("不是題庫").refusal, "第 1 題無法讀取，請檢查格式。");
     ASSERT_FALSE(open(502).storeBulkText("").refusal);
 
@@ -105,44 +109,52 @@ TEST_F(BankEditorTest, ABulkTextWithoutQuestionsLeavesTheBankAlone)
 TEST_F(BankEditorTest, ABulkTextThatCannotBeReadWholeIsRefusedAndChangesNothing)
 {
     BankEditor editor = open();
-    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
-    ASSERT_TRUE(editor.storeTitle("舊"));
+    editor.storeQuestionText(wholeQuestion);
+    editor.storeTitle("舊");
+    ASSERT_TRUE(tables.saveHeld());
     const QString before = documents.text("myQuiz_500.json");
     const auto draftBefore = draft.quizArray;
 
     const BulkTextOutcome outcome =
         editor.storeBulkText(QString("1.") + wholeQuestion + "\n3." + wholeQuestion);
     EXPECT_EQ(outcome.refusal, "第 2 題無法讀取，請檢查格式。");
-    EXPECT_EQ(documents.text("myQuiz_500.json"), before);
+    EXPECT_FALSE(tables.holdsChanges());
     EXPECT_EQ(draft.quizArray, draftBefore);
 
     ASSERT_FALSE(editor.storeBulkText(QString("1.新") + wholeQuestion + "\n2." + wholeQuestion).refusal);
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table("myQuiz_500.json")[0]["Q"], "新題");
     EXPECT_EQ(documents.table("myQuiz_500.json")[0]["fileName"], "舊");
 }
 
-TEST_F(BankEditorTest, AChangeThatCannotBeSavedFailsAndChangesNothing)
+TEST_F(BankEditorTest, AFailedStepLeavesTheFileAsItWasAndTheDraftGoesBackToIt)
 {
     BankEditor editor = open();
-    ASSERT_TRUE(editor.storeQuestionText(wholeQuestion));
+    editor.storeQuestionText(wholeQuestion);
+    ASSERT_TRUE(tables.saveHeld());
+    const QString stored = documents.text("myQuiz_500.json");
     const auto before = draft.quizArray;
-    documents.directory().remove("myQuiz_500.json");
-    documents.makeUnreadable("myQuiz_500.json");
+    documents.makeUnreadable("myQuizList.json");
 
-    EXPECT_FALSE(editor.storeField(BankField::explanation, "解"));
-    EXPECT_FALSE(editor.storeTitle("新"));
-    EXPECT_FALSE(editor.storeBulkText(exampleTemplate()).isSaved);
-    EXPECT_EQ(editor.nextQuestion(false), EditorStep::notSaved);
+    editor.storeField(BankField::explanation, "解");
+    editor.storeTitle("新");
+    EXPECT_EQ(editor.nextQuestion(false), EditorStep::moved);
+    ASSERT_FALSE(editor.storeBulkText(exampleTemplate()).refusal);
+    EXPECT_FALSE(tables.saveHeld());
+    editor.dropUnsaved();
 
+    EXPECT_EQ(documents.text("myQuiz_500.json"), stored);
     EXPECT_EQ(draft.quizArray, before);
-    EXPECT_EQ(editor.title(), "未命名的試題");
     EXPECT_EQ(editor.position(), 1);
 }
 
+// Its file never lands without its entry.
 TEST_F(BankEditorTest, ABankThatCannotBeListedIsNotSaved)
 {
     documents.makeUnreadable("myQuizList.json");
-    EXPECT_FALSE(open().storeQuestionText(wholeQuestion));
+    open().storeQuestionText(wholeQuestion);
+    EXPECT_FALSE(tables.saveHeld());
+    EXPECT_FALSE(documents.contains("myQuiz_500.json"));
 }
 
 TEST(FreePointTest, AWithdrawnAnswerIsAnnouncedOnceTheQuestionHasMoreThanItsText)

@@ -121,7 +121,8 @@ TEST_F(BankSharingTest, HalfASurrogatePairIsKeptEscapedInTheFile)
 {
     const Questions bank = readSharedBank(R"([{"Q": "一", "A": "a\ud83d@", "R": "A"}])", "12345");
     ASSERT_THAT(bank, SizeIs(1));
-    ASSERT_TRUE(storeSharedBank(tables, "12345", bank));
+    holdSharedBank(tables, "12345", bank);
+    ASSERT_TRUE(tables.saveHeld());
 
     const QByteArray file = documents.directory().read(downloadedBankFile("12345")).value_or("");
     EXPECT_EQ(QString::fromUtf8(file).toUtf8(), file);
@@ -130,11 +131,14 @@ TEST_F(BankSharingTest, HalfASurrogatePairIsKeptEscapedInTheFile)
 
 TEST_F(BankSharingTest, ASecondDownloadRefreshesTheEntryInItsPlace)
 {
-    ASSERT_TRUE(storeSharedBank(tables, "11111", {{.Q = "舊", .fileName = "甲"}}));
-    ASSERT_TRUE(storeSharedBank(tables, "22222", {{.Q = "他", .fileName = "乙"}}));
-    ASSERT_TRUE(storeSharedBank(tables, "11111", {{.Q = "新", .fileName = "丙"}}));
+    holdSharedBank(tables, "11111", {{.Q = "舊", .fileName = "甲"}});
+    ASSERT_TRUE(tables.saveHeld());
+    holdSharedBank(tables, "22222", {{.Q = "他", .fileName = "乙"}});
+    holdSharedBank(tables, "11111", {{.Q = "新", .fileName = "丙"}});
+    ASSERT_TRUE(tables.saveHeld());
     documents.makeUnreadable("downloadedQuiz_33333.json");
-    EXPECT_FALSE(storeSharedBank(tables, "33333", {{.Q = "存不了"}}));
+    holdSharedBank(tables, "33333", {{.Q = "存不了"}});
+    EXPECT_FALSE(tables.saveHeld());
 
     EXPECT_EQ(documents.table("downloadedList.json"),
               json(R"([{"code": "11111", "fileName": "丙"}, {"code": "22222", "fileName": "乙"}])"));

@@ -195,28 +195,31 @@ TEST_F(PaperListTest, MarksAreTalliedAndResetOverUsableQuestionsOnly)
 TEST_F(PaperListTest, OnlyABankThatIsMissingOrEmptyLosesItsEntry)
 {
     selection = {.select0 = bankCategory, .select1 = ownBanksSubject, .select11 = 2};
-    saveBankList(tables,
+    holdBankList(tables,
                  std::vector<OwnBankEntry>{
                      {"missing", 1}, {"empty", 2}, {"damaged", 3}, {"locked", 4}, {"sound", 5, "12345"}});
+    ASSERT_TRUE(tables.saveHeld());
     documents.write("myQuiz_2.json", "[]");
     documents.write("myQuiz_3.json", R"([{"N": "3_1", "Q")");
     documents.makeUnreadable("myQuiz_4.json");
     documents.write("myQuiz_5.json", R"([{"N": "5_1", "Q": "q"}])");
 
     const PaperList list = load();
+    EXPECT_FALSE(documents.contains("2_starCount.json"));
+    ASSERT_TRUE(tables.saveHeld());
     EXPECT_EQ(documents.table("myQuizList.json"), json(R"([{"title": "damaged", "id": 3},
         {"title": "locked", "id": 4}, {"title": "sound", "id": 5, "code": "12345"}])"));
     ASSERT_EQ(list.rowCount(), 2);
     EXPECT_THAT(*list.paperAt(1)->bank, FieldsAre("sound", "5", "12345"));
     EXPECT_EQ(QJsonValue(toJson(list.paperAt(1)->paperRecords)),
               json(R"([{"N": "5_1", "Q": "q", "Y": "5"}])"));
-    EXPECT_FALSE(documents.contains("2_starCount.json"));
 }
 
 TEST_F(PaperListTest, DownloadedBanksAreMovedAndRemovedByTheirCode)
 {
     selection = {.select0 = bankCategory, .select1 = downloadedBanksSubject, .select11 = 1};
-    saveBankList(tables, std::vector<SharedBankEntry>{{"11111", "a"}, {"22222", "b"}, {"03333", "c"}});
+    holdBankList(tables, std::vector<SharedBankEntry>{{"11111", "a"}, {"22222", "b"}, {"03333", "c"}});
+    ASSERT_TRUE(tables.saveHeld());
     for (const char* code : {"11111", "22222", "03333"})
         documents.write(QString("downloadedQuiz_%1.json").arg(code), oneQuestion);
 

@@ -252,6 +252,33 @@ TEST_P(FailedWriteTest, ATitleChangesInTheBankAndItsListOrInNeither)
     failEachCallOfBankSave("解剖", "送出");
 }
 
+// What the step did not store stays in the box, and out of the bank that the next change saves.
+TEST_P(FailedWriteTest, AQuestionThatIsNotStoredIsLeftOutOfTheNextSave)
+{
+    const auto prepare = [this] {
+        openBankEditor();
+        app.tap("題目");
+    };
+    const auto act = [this] { submit("骨骼", "確定"); };
+    start(prepare);
+    const int callCount = callsOf(act, [](int) { return false; });
+    for (int first = 1; first <= callCount && !HasFailure(); ++first) {
+        SCOPED_TRACE("call " + std::to_string(first) + " fails");
+        start(prepare);
+        callsOf(act, [&](int call) { return GetParam() == Failure::once ? call == first : call >= first; });
+        if (app.alert().isEmpty())
+            continue;
+        app.tap("OK");
+        EXPECT_EQ(app.input().text(), "骨骼");
+        app.tap("返回");
+        app.tap("(A)");
+        submit("甲", "確定");
+        const QJsonValue question = app.documents.table("myQuiz_9.json")[0];
+        EXPECT_EQ(question["Q"], "最長的骨");
+        EXPECT_EQ(question["A"], "甲");
+    }
+}
+
 TEST_P(FailedWriteTest, ADownloadReplacesTheEarlierCopyOnlyIfItSaysSo)
 {
     const auto openPanel = [this] {

@@ -66,8 +66,18 @@ void BankEditor::startIfNew(const SettingsStore& settings)
     if (!bank().empty())
         return;
     draft.quizArray = Questions{emptyQuestion(id(), 1)};
-    if (!findOwnBank(tables, id()) && enterInList())
+    if (!findOwnBank(tables, id())) {
+        enterInList();
         settings.hold("myQuizNum", settings.readNumber("myQuizNum") + 1);
+    }
+}
+
+void BankEditor::dropUnsaved()
+{
+    draft.quizArray = loadBank(tables, ownBankFile(id()));
+    if (bank().empty())
+        draft.quizArray = Questions{emptyQuestion(id(), 1)};
+    draft.nowNum = std::clamp(draft.nowNum, 1, count());
 }
 
 QString BankEditor::title() const
@@ -80,28 +90,26 @@ QString BankEditor::field(BankField field) const
     return fieldOf(question(), field).value_or(QString());
 }
 
-bool BankEditor::storeField(BankField field, const QString& text)
+void BankEditor::storeField(BankField field, const QString& text)
 {
     QuestionRecord changed = question();
     fieldOf(changed, field) = text;
-    return storeQuestion(std::move(changed));
+    storeQuestion(std::move(changed));
 }
 
-bool BankEditor::storeQuestionText(const QString& text)
+void BankEditor::storeQuestionText(const QString& text)
 {
-    return storeQuestion(withQuestionText(question(), text));
+    storeQuestion(withQuestionText(question(), text));
 }
 
-bool BankEditor::storeTitle(const QString& title)
+void BankEditor::storeTitle(const QString& title)
 {
     if (!findOwnBank(tables, id()))
-        return true;
+        return;
     Questions changed = bank();
     changed.front().fileName = title;
-    if (!saveRetitledBank(tables, id(), title, changed))
-        return false;
+    holdRetitledBank(tables, id(), title, changed);
     draft.quizArray = std::move(changed);
-    return true;
 }
 
 EditorStep BankEditor::lastQuestion(bool toFirst)
@@ -123,8 +131,7 @@ EditorStep BankEditor::nextQuestion(bool toLast)
             return EditorStep::incomplete;
         changed.emplace_back(emptyQuestion(id(), target)).Link = "";
     }
-    if (!store(std::move(changed)))
-        return EditorStep::notSaved;
+    store(std::move(changed));
     draft.nowNum = target;
     return EditorStep::moved;
 }
@@ -140,35 +147,34 @@ BulkTextOutcome BankEditor::storeBulkText(const QString& text)
     if (reading.unread)
         return {.refusal = reading.unread};
     if (!reading.bank.empty()) {
-        if (!store(std::move(reading.bank)))
-            return {.isSaved = false};
+        store(std::move(reading.bank));
         draft.nowNum = 1;
     }
     draft.quizArray.reset();
     return {};
 }
 
-bool BankEditor::storeQuestion(QuestionRecord changed)
+void BankEditor::storeQuestion(QuestionRecord changed)
 {
     Questions changedBank = bank();
     changedBank.at(position() - 1) = std::move(changed);
-    return store(std::move(changedBank));
+    store(std::move(changedBank));
 }
 
-// A bank that no list names could never be opened again, so it does not count as saved.
-bool BankEditor::store(Questions changed)
+// A bank that no list names could never be opened again, so its entry is held with it.
+void BankEditor::store(Questions changed)
 {
-    if (!(findOwnBank(tables, id()) || enterInList()) || !saveBank(tables, ownBankFile(id()), changed))
-        return false;
+    if (!findOwnBank(tables, id()))
+        enterInList();
+    holdBank(tables, ownBankFile(id()), changed);
     draft.quizArray = std::move(changed);
-    return true;
 }
 
-bool BankEditor::enterInList()
+void BankEditor::enterInList()
 {
     auto list = loadOwnBankList(tables);
     list.push_back({.title = untitledBank, .id = id()});
-    return saveBankList(tables, list);
+    holdBankList(tables, list);
 }
 
 } // namespace vellinor

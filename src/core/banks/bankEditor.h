@@ -1,5 +1,5 @@
-// The changes that the editor and the bulk text mode make to an own bank. Each is written through at once,
-// and one that cannot be saved changes nothing, so the draft never differs from its file.
+// The changes that the editor and the bulk text mode make to an own bank. Each is held for the step and
+// shown in the draft at once; after a failed step, dropUnsaved() takes the draft back to the file.
 #pragma once
 
 #include "core/base/sharedState.h"
@@ -15,11 +15,10 @@ inline constexpr int maxBankTitleBytes = 70;
 
 enum class BankField { question, optionA, optionB, optionC, optionD, answer, explanation };
 
-enum class EditorStep { moved, atFirst, atLimit, incomplete, notSaved };
+enum class EditorStep { moved, atFirst, atLimit, incomplete };
 
 struct BulkTextOutcome {
     std::optional<QString> refusal; // the text was not taken: why, in words for the user
-    bool isSaved = true;            // false when the bank it makes could not be saved
 };
 
 // A withdrawn answer is announced once the question has an option or an explanation besides its text.
@@ -33,15 +32,18 @@ public:
     // Makes a bank without questions a listed one with an empty question. Its file waits for a first change.
     void startIfNew(const SettingsStore& settings);
 
+    // The draft as the files hold it, at the nearest position that is there.
+    void dropUnsaved();
+
     QString title() const; // empty when the bank is not listed
     int position() const { return draft.nowNum; }
     int count() const { return static_cast<int>(bank().size()); }
     const QuestionRecord& question() const { return bank().at(position() - 1); }
     QString field(BankField field) const;
 
-    [[nodiscard]] bool storeField(BankField field, const QString& text);
-    [[nodiscard]] bool storeQuestionText(const QString& text);
-    [[nodiscard]] bool storeTitle(const QString& title);
+    void storeField(BankField field, const QString& text);
+    void storeQuestionText(const QString& text);
+    void storeTitle(const QString& title);
 
     EditorStep lastQuestion(bool toFirst);
     EditorStep nextQuestion(bool toLast);
@@ -55,9 +57,9 @@ public:
 private:
     qint64 id() const { return *draft.addQuestionPath; }
     const Questions& bank() const { return *draft.quizArray; }
-    bool storeQuestion(QuestionRecord changed);
-    bool store(Questions changed);
-    bool enterInList();
+    void storeQuestion(QuestionRecord changed);
+    void store(Questions changed);
+    void enterInList();
 
     BankDraft& draft;
     TableStore& tables;

@@ -46,8 +46,9 @@ bool removeBank(TableStore& tables, std::vector<Entry> list, Key Entry::*field, 
                 const QString& bankFile)
 {
     const auto removed = std::erase_if(list, [&](const Entry& entry) { return entry.*field == key; });
-    if (removed == 0 || !saveBankList(tables, list))
+    if (removed == 0)
         return false;
+    holdBankList(tables, list);
     tables.holdRemoval(bankFile);
     return true;
 }
@@ -77,14 +78,14 @@ std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables)
     return list;
 }
 
-bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list)
+void holdBankList(TableStore& tables, const std::vector<OwnBankEntry>& list, Held kind)
 {
-    return tables.saveTogether({listFile(list)});
+    tables.hold({listFile(list)}, kind);
 }
 
-bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list)
+void holdBankList(TableStore& tables, const std::vector<SharedBankEntry>& list, Held kind)
 {
-    return tables.saveTogether({listFile(list)});
+    tables.hold({listFile(list)}, kind);
 }
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id)
@@ -114,25 +115,24 @@ Questions loadBank(const TableStore& tables, const QString& bankFile)
     return readQuestions(tables.loadArray(bankFile));
 }
 
-bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions)
+void holdBank(TableStore& tables, const QString& bankFile, const Questions& questions)
 {
-    return tables.save(bankFile, toJson(questions));
+    tables.hold({{bankFile, toJson(questions)}});
 }
 
-bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions)
+void holdRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions)
 {
-    return tables.saveTogether(
-        {{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
+    tables.hold({{ownBankFile(id), toJson(questions)}, changedList(tables, id, &OwnBankEntry::title, title)});
 }
 
-bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)
+void holdDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions)
 {
     auto list = loadDownloadedBankList(tables);
     const auto hasTheCode = [&](const SharedBankEntry& entry) { return entry.code == bank.code; };
     if (std::ranges::none_of(list, hasTheCode))
         list.push_back(bank);
     std::ranges::replace_if(list, hasTheCode, bank);
-    return tables.saveTogether({{downloadedBankFile(bank.code), toJson(questions)}, listFile(list)});
+    tables.hold({{downloadedBankFile(bank.code), toJson(questions)}, listFile(list)});
 }
 
 bool isBankGone(const TableStore& tables, const QString& bankFile)
@@ -161,7 +161,8 @@ bool moveDownloadedBankToTop(TableStore& tables, const QString& code)
     if (bank == list.end())
         return false;
     std::rotate(list.begin(), bank, std::next(bank));
-    return saveBankList(tables, list);
+    holdBankList(tables, list);
+    return true;
 }
 
 } // namespace vellinor

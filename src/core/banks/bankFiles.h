@@ -30,8 +30,9 @@ struct SharedBankEntry {
 std::vector<OwnBankEntry> loadOwnBankList(const TableStore& tables);
 std::vector<SharedBankEntry> loadDownloadedBankList(const TableStore& tables);
 
-bool saveBankList(TableStore& tables, const std::vector<OwnBankEntry>& list);
-bool saveBankList(TableStore& tables, const std::vector<SharedBankEntry>& list);
+// Held for the step.
+void holdBankList(TableStore& tables, const std::vector<OwnBankEntry>& list, Held kind = Held::change);
+void holdBankList(TableStore& tables, const std::vector<SharedBankEntry>& list, Held kind = Held::change);
 
 std::optional<OwnBankEntry> findOwnBank(const TableStore& tables, qint64 id);
 
@@ -43,17 +44,17 @@ QString downloadedBankFile(const QString& code);
 
 // Empty when the file is missing, damaged or unreadable.
 Questions loadBank(const TableStore& tables, const QString& bankFile);
-bool saveBank(TableStore& tables, const QString& bankFile, const Questions& questions);
+void holdBank(TableStore& tables, const QString& bankFile, const Questions& questions);
 
-// The questions and the entry in the list are saved as one step.
-bool saveRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions);
-bool saveDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions);
+// The questions and the entry in the list are held together: the step saves both or neither.
+void holdRetitledBank(TableStore& tables, qint64 id, const QString& title, const Questions& questions);
+void holdDownloadedBank(TableStore& tables, const SharedBankEntry& bank, const Questions& questions);
 
 // The file is missing or holds no question. One that is there but does not load may yet be mended.
 bool isBankGone(const TableStore& tables, const QString& bankFile);
 
-// The marks on a bank's questions outlive it. Each of these is false, and changes nothing, when the bank is
-// not listed or the list cannot be saved.
+// The marks on a bank's questions outlive it. Each of these holds the list for the step, and is false, and
+// changes nothing, when the bank is not listed.
 bool removeOwnBank(TableStore& tables, qint64 id);
 bool removeDownloadedBank(TableStore& tables, const QString& code);
 bool moveDownloadedBankToTop(TableStore& tables, const QString& code);

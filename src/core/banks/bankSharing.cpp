@@ -105,9 +105,9 @@ QString sharedBankTitle(const Questions& bank)
     return bank.front().fileName.value_or(untitledBank);
 }
 
-bool storeSharedBank(TableStore& tables, const QString& code, const Questions& bank)
+void holdSharedBank(TableStore& tables, const QString& code, const Questions& bank)
 {
-    return saveDownloadedBank(tables, {.code = code, .fileName = sharedBankTitle(bank)}, bank);
+    holdDownloadedBank(tables, {.code = code, .fileName = sharedBankTitle(bank)}, bank);
 }
 
 } // namespace vellinor

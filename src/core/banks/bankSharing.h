@@ -29,7 +29,7 @@ Questions readSharedBank(const QByteArray& reply, const QString& code);
 
 QString sharedBankTitle(const Questions& bank);
 
-// Adds the bank to the downloaded ones, or refreshes the earlier copy in its place.
-[[nodiscard]] bool storeSharedBank(TableStore& tables, const QString& code, const Questions& bank);
+// Adds the bank to the downloaded ones, or refreshes the earlier copy in its place, held for the step.
+void holdSharedBank(TableStore& tables, const QString& code, const Questions& bank);
 
 } // namespace vellinor

@@ -91,9 +91,10 @@ ListedPaper listBank(const PaperSources& sources, const BankRow& bank, Questions
 template <typename Entry>
 PaperList listBanks(const PaperSources& sources, std::vector<Entry> entries)
 {
-    std::erase_if(entries,
-                  [&](const Entry& entry) { return isBankGone(sources.tables, storedBank(entry).file); });
-    saveBankList(sources.tables, entries);
+    // The list is tidied with the next changes, but a tidying that fails alone goes unsaid.
+    if (std::erase_if(entries,
+                      [&](const Entry& entry) { return isBankGone(sources.tables, storedBank(entry).file); }))
+        holdBankList(sources.tables, entries, Held::firstRead);
 
     PaperList list;
     for (const Entry& entry : entries) {
