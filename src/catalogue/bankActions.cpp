@@ -55,8 +55,6 @@ void confirmDelete(PaperListVisit& visit, qint64 bankId)
     askNatively(visit.app, "提示", "是否要刪除此試題?", visit.screen, [&visit, bankId] {
         if (removeOwnBank(visit.app.tables, bankId))
             visit.rebuild();
-        else
-            showSaveFailure(visit.app);
     });
 }
 
