@@ -413,6 +413,33 @@ TEST_F(PaperListScreenTest, ADownloadedBankIsMovedAndDeletedFromItsStarPanel)
     EXPECT_THAT(app.texts(), AllOf(Contains("試題代碼 : 11111"), Not(Contains("乙卷"))));
 }
 
+// A step left half done whose rename cannot finish makes every later step fail.
+TEST_F(PaperListScreenTest, AMoveOrDeletionOfADownloadedBankWhoseStepFailsSaysSoAndKeepsTheBank)
+{
+    app.documents.write("select0", bankCategory);
+    const QByteArray list =
+        R"([{"code": "11111", "fileName": "甲卷"}, {"code": "22222", "fileName": "乙卷"}])";
+    app.documents.write("downloadedList.json", list);
+    app.documents.write("downloadedQuiz_11111.json", threeQuestions);
+    app.documents.write("downloadedQuiz_22222.json", threeQuestions);
+    openList(downloadedBanksSubject);
+    app.documents.write("step.pending", "stuck");
+    app.documents.write("stuck.staged", "x");
+    app.documents.makeUnreadable("stuck");
+
+    for (const char* action : {"試題置頂", "刪除試題"}) {
+        SCOPED_TRACE(action);
+        openStarPanel("乙卷");
+        app.tap(action);
+        app.tap("YES");
+        EXPECT_TRUE(app.alert().contains("儲存失敗"));
+        app.tap("OK");
+        EXPECT_EQ(app.documents.table("downloadedList.json"), json(list));
+        EXPECT_TRUE(app.documents.contains("downloadedQuiz_22222.json"));
+        EXPECT_LT(onRow("甲卷", 0).y(), onRow("乙卷", 0).y());
+    }
+}
+
 TEST_F(PaperListScreenTest, OwnBanksHaveNeitherARandomRowNorStars)
 {
     app.documents.write("select0", bankCategory);

@@ -55,6 +55,23 @@ TEST_F(SettingsTest, EachSwitchStoresItsValueAndIsRememberedOnTheNextVisit)
     }
 }
 
+TEST_F(SettingsTest, ASwitchThatCannotBeStoredSaysSoAndShowsTheStoredValueWhereItWas)
+{
+    openSettings();
+    for (const auto& [label, key] :
+         {std::pair{"直接顯示正確答案", "setting_showAnswer"}, {"查詢問題時開啟新視窗", "queryBrowser"}}) {
+        SCOPED_TRACE(key);
+        app.scrollTo(label);
+        const double y = app.text(label).screenBounds().center().y();
+        app.documents.makeUnreadable(key);
+        tapControl(label);
+        EXPECT_TRUE(app.alert().contains("儲存失敗"));
+        app.tap("OK");
+        EXPECT_FALSE(isTicked(label));
+        EXPECT_EQ(app.text(label).screenBounds().center().y(), y);
+    }
+}
+
 TEST_F(SettingsTest, OddStoredTextsAreShownAsTheyAre)
 {
     app.documents.write("queryBrowser", "true");
