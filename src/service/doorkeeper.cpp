@@ -1,5 +1,7 @@
 #include "service/doorkeeper.h"
 
+#include "service/clientAddress.h"
+
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
@@ -10,24 +12,7 @@
 namespace vellinor {
 namespace {
 
-constexpr size_t ipv6NetworkBytes = 8;
 constexpr int sendBuffer = 128 * 1024;
-constexpr size_t ipv4Bytes = 4;
-
-// The bytes of the peer's address, without its port, and of an IPv6 address only its /64 network. An IPv4
-// address that comes mapped into IPv6 counts whole.
-std::string addressOf(const sockaddr* peer)
-{
-    if (peer->sa_family == AF_INET6) {
-        const auto& address = reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
-        const auto* bytes = reinterpret_cast<const char*>(&address);
-        if (IN6_IS_ADDR_V4MAPPED(&address))
-            return {bytes + sizeof address - ipv4Bytes, ipv4Bytes};
-        return {bytes, ipv6NetworkBytes};
-    }
-    const auto& address = reinterpret_cast<const sockaddr_in*>(peer)->sin_addr;
-    return {reinterpret_cast<const char*>(&address), sizeof address};
-}
 
 } // namespace
 
@@ -95,8 +80,9 @@ bool Visit::dropIfLate(Clock::time_point now)
     return isReceivingBody;
 }
 
-Doorkeeper::Doorkeeper(RequestDeadline deadline, AddressLimits perAddress)
-    : deadline(deadline), perAddress(perAddress)
+Doorkeeper::Doorkeeper(RequestDeadline deadline, AddressLimits perAddress,
+                       std::optional<std::string> trustedProxy)
+    : deadline(deadline), perAddress(perAddress), trustedProxy(std::move(trustedProxy))
 {}
 
 // The library counts connections by whole addresses, and an IPv6 client often has a /64 of them.
@@ -112,10 +98,12 @@ Visit* Doorkeeper::admit(MHD_Connection* connection)
 
 Visit* Doorkeeper::admit(int socket, const sockaddr* peer)
 {
-    std::string address = addressOf(peer);
+    std::string address = clientKeyOf(peer);
+    const bool isFromProxy = trustedProxy && wholeAddressOf(peer) == *trustedProxy;
     const std::scoped_lock lock(turn);
     const auto counted = countByAddress.try_emplace(address, 0).first;
-    const int copy = counted->second < perAddress.held ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+    const bool hasRoom = isFromProxy || counted->second < perAddress.held;
+    const int copy = hasRoom ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
     if (copy < 0) {
         if (counted->second == 0)
             countByAddress.erase(counted);
@@ -123,8 +111,23 @@ Visit* Doorkeeper::admit(int socket, const sockaddr* peer)
     }
     // A client that reads slowly, or never, holds no more of a reply in the system than this.
     setsockopt(copy, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
-    const bool isCrowded = ++counted->second > perAddress.served;
-    return *visits.insert(new Visit(copy, std::move(address), isCrowded, deadline)).first;
+    const bool isCrowded = ++counted->second > perAddress.served && !isFromProxy;
+    Visit* visit = *visits.insert(new Visit(copy, std::move(address), isCrowded, deadline)).first;
+    visit->fromProxy = isFromProxy;
+    return visit;
+}
+
+void Doorkeeper::forward(Visit& visit, std::string client)
+{
+    const std::scoped_lock lock(turn);
+    if (!visit.isCounted) {
+        visit.from = std::move(client);
+        return;
+    }
+    uncount(visit);
+    visit.from = std::move(client);
+    visit.isCounted = true;
+    visit.crowded = ++countByAddress[visit.from] > perAddress.served;
 }
 
 void Doorkeeper::dismiss(Visit& visit)

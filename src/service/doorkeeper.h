@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -47,8 +48,11 @@ public:
     // True when it was dropped while its body came.
     bool dropIfLate(Clock::time_point now);
 
-    // Its address, or the /64 network of an IPv6 address, which one client often has whole.
+    // Its client's address, or the /64 network of an IPv6 address, which one client often has whole.
+    // Behind the trusted proxy, that of the proxy until the headers have named the client.
     const std::string& address() const { return from; }
+    // Whether it comes from the trusted proxy, which counts against no address of its own.
+    bool isFromProxy() const { return fromProxy; }
     // The library ends the target with a NUL where the space before the version was, so the version
     // follows the target's first NUL unless the target itself holds one.
     void noteVersion(const char* target, const char* version)
@@ -61,12 +65,15 @@ public:
     bool hasNulInTarget = false; // raw or encoded, in the path or the query
 
 private:
+    friend class Doorkeeper;
+
     void setDeadline(Clock::time_point time) { deadline = time.time_since_epoch().count(); }
     void startWindow();
 
     int socket; // a copy of the connection's, so that it can never name another connection's
     std::string from;
     bool crowded;
+    bool fromProxy = false;
     const RequestDeadline& limits;
     size_t windowBytes = 0;
     std::atomic<Clock::rep> deadline;
@@ -82,11 +89,18 @@ struct AddressLimits {
 
 class Doorkeeper {
 public:
-    Doorkeeper(RequestDeadline deadline, AddressLimits perAddress);
+    // From the trusted proxy, given as all the bytes of its address, connections are taken without
+    // count until their headers name the client that they count against.
+    Doorkeeper(RequestDeadline deadline, AddressLimits perAddress,
+               std::optional<std::string> trustedProxy = std::nullopt);
 
     // Nothing, and the connection closed at once, when its address holds too many or no file is left.
     Visit* admit(MHD_Connection* connection);
     Visit* admit(int socket, const sockaddr* peer);
+
+    // Counts the connection of the trusted proxy against the client that it names from now on, and
+    // marks it crowded when that client has more connections than are served at once.
+    void forward(Visit& visit, std::string client);
 
     // Once it has its reply, a connection no longer counts against its address, though it may linger.
     void dismiss(Visit& visit);
@@ -101,6 +115,7 @@ private:
 
     RequestDeadline deadline;
     AddressLimits perAddress;
+    std::optional<std::string> trustedProxy;
     std::mutex turn;
     std::map<std::string, int> countByAddress;
     std::set<Visit*> visits;

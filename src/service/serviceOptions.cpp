@@ -1,5 +1,7 @@
 #include "service/serviceOptions.h"
 
+#include "service/clientAddress.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -30,6 +32,10 @@ void describe(QCommandLineParser& parser)
          "Vellinor"},
         {"deadline", "Seconds for a request's headers to arrive, and again for its body. Default 10.",
          "SECONDS", "10"},
+        {"trusted-proxy",
+         "The address of a proxy in front, such as 127.0.0.1: from it alone, X-Real-IP, or else the last "
+         "hop of X-Forwarded-For, names the client. Default none.",
+         "ADDRESS"},
     });
 }
 
@@ -43,12 +49,16 @@ ServiceOptions optionsOf(const QCommandLineParser& parser)
     bool isNumber = false;
     const int deadline = parser.value("deadline").toInt(&isNumber);
     require(isNumber && deadline > 0, "--deadline takes a whole number of seconds, such as 10");
+    const std::string trustedProxy = parser.value("trusted-proxy").toStdString();
+    require(trustedProxy.empty() || wholeAddressOf(trustedProxy),
+            "--trusted-proxy takes an address without a port, such as 127.0.0.1 or ::1");
     return {.data = parser.value("data"),
             .feed = parser.value("feed"),
             .host = address.captured(1).toStdString(),
             .port = port,
             .customerHeader = parser.value("customer-header").toStdString(),
-            .deadline = std::chrono::seconds(deadline)};
+            .deadline = std::chrono::seconds(deadline),
+            .trustedProxy = trustedProxy};
 }
 
 } // namespace

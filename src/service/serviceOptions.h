@@ -15,6 +15,7 @@ struct ServiceOptions {
     int port = 0;
     std::string customerHeader;
     std::chrono::seconds deadline{10}; // for the headers of a request, and again for its body to begin
+    std::string trustedProxy; // the address whose X-Real-IP or X-Forwarded-For names the client; or none
 };
 
 // Answers --help and --version and exits. Throws std::runtime_error, which says what to mend.

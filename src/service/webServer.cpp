@@ -1,5 +1,6 @@
 #include "service/webServer.h"
 
+#include "service/clientAddress.h"
 #include "service/correctionFeedFile.h"
 #include "service/httpStatus.h"
 #include "service/jsonCheck.h"
@@ -224,7 +225,9 @@ struct WebServer::Callbacks {
 WebServer::WebServer(Archive& archive, ServiceOptions options)
     : archive(archive), options(std::move(options)),
       doorkeeper({this->options.deadline, this->options.deadline, leastBodyBytesPerSecond},
-                 {.served = servedPerAddress, .held = heldPerAddress}),
+                 {.served = servedPerAddress, .held = heldPerAddress},
+                 this->options.trustedProxy.empty() ? std::nullopt
+                                                    : wholeAddressOf(this->options.trustedProxy)),
       uploadRoom(uploadRoomSize, uploadRoomPerAddress, roomReserve),
       shareCodes(shareCodesPerSecond, shareCodesInHand),
       storeBudget(QFile::encodeName(this->options.data).toStdString(), storeLimits),
@@ -286,6 +289,7 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
 {
     Visit& visit = *visitOf(connection);
     visit.headersArrived();
+    const bool isClientKnown = !visit.isFromProxy() || forward(connection, visit);
     auto exchange = std::make_unique<Exchange>();
     exchange->visit = &visit;
     exchange->work = workFor(path, method);
@@ -295,13 +299,29 @@ std::unique_ptr<WebServer::Exchange> WebServer::begin(MHD_Connection* connection
     else if (method == "POST")
         exchange->kind = Work::upload;
     // Refused from its headers, a request is answered at once, and its body is never read.
-    if (const int refusal = refusalOf(connection, visit, *exchange, method))
+    if (!isClientKnown)
+        exchange->reply = failure(httpStatus::badRequest);
+    else if (const int refusal = refusalOf(connection, visit, *exchange, method))
         exchange->reply = failure(refusal);
     else if (isPastItsShare(visit, path, method, exchange->declaredSize))
         exchange->reply = failure(httpStatus::unavailable);
     else if (method == "POST")
         exchange->receiver = std::make_unique<UploadReceiver>(connection, uploadRoom, visit);
     return exchange;
+}
+
+// From the trusted proxy, the request counts against the client that the proxy names, or against the
+// proxy when it names none. False when what it says is no address: counting that as the proxy would
+// make all its clients one.
+bool WebServer::forward(MHD_Connection* connection, Visit& visit)
+{
+    auto client = forwardedClientKey({.realIp = header(connection, "X-Real-IP"),
+                                      .realIpCount = countOf(connection, "X-Real-IP"),
+                                      .forwardedFor = header(connection, "X-Forwarded-For"),
+                                      .forwardedForCount = countOf(connection, "X-Forwarded-For")});
+    if (client && !client->empty())
+        doorkeeper.forward(visit, std::move(*client));
+    return client.has_value();
 }
 
 // Of the share codes, or of what an address may store.

@@ -49,6 +49,7 @@ private:
     std::function<Reply(Exchange&)> workFor(std::string_view path, std::string_view method);
     std::function<Reply(Exchange&)> uploadWork(Store store);
     std::function<Reply(Exchange&)> downloadWork(Fetch fetch, std::string name);
+    bool forward(MHD_Connection* connection, Visit& visit);
     // The status that refuses the request from its headers alone; 0 when none does.
     bool isPastItsShare(const Visit& visit, std::string_view path, std::string_view method,
                         size_t declaredSize);

@@ -1,6 +1,9 @@
 // The trials of the service against hostile clients; see scripts/trial-service.
-//     trial-service [--small-disk DIR] [TRIAL...]    DIR: on a small file system of its own, which the trial
-//                                                   fills; TRIAL: the names of the trials to run, or all
+//     trial-service [--behind-proxy PROXY SERVICE] [--small-disk DIR] [TRIAL...]
+//         PROXY, SERVICE: the clients speak to a proxy on loopback port PROXY, which passes them on to the
+//         service on port SERVICE; DIR: on a small file system of its own, which the trial fills;
+//         TRIAL: the names of the trials to run, or all
+#include "trial/trialService.h"
 #include "trial/trials.h"
 
 #include <QCoreApplication>
@@ -27,7 +30,11 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each row as soon as its trial ends
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 3 && arguments.at(1) == "--behind-proxy") {
+        putBehindProxy(arguments.at(2).toInt(), arguments.at(3).toInt());
+        arguments.remove(1, 3);
+    }
     const std::pair<QString, void (*)(const QString&)> trials[] = {
         {"mixed", mixedLoadWithKills},   {"slow-headers", slowHeaders},
         {"slow-bodies", slowBodies},     {"header-flood", headerFlood},

@@ -9,8 +9,21 @@
 #include <sys/prctl.h>
 
 namespace vellinor::trial {
+namespace {
 
-TrialService::TrialService(QString dataDirectory) : data(std::move(dataDirectory))
+int proxyPortInFront = 0;
+int servicePortBehindProxy = 0;
+
+} // namespace
+
+void putBehindProxy(int proxyPort, int servicePort)
+{
+    proxyPortInFront = proxyPort;
+    servicePortBehindProxy = servicePort;
+}
+
+TrialService::TrialService(QString dataDirectory)
+    : data(std::move(dataDirectory)), listeningPort(servicePortBehindProxy)
 {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     if (!start())
@@ -26,7 +39,11 @@ void TrialService::kill()
 bool TrialService::start()
 {
     const QString program = QCoreApplication::applicationDirPath() + "/vellinor-service";
-    process.start(program, {"--data", data, "--listen", "127.0.0.1:" + QString::number(listeningPort)});
+    QStringList options{"--data", data, "--listen", "127.0.0.1:" + QString::number(listeningPort)};
+    if (proxyPortInFront != 0)
+        options << "--trusted-proxy"
+                << "127.0.0.1";
+    process.start(program, options);
     while (!process.canReadLine() && process.waitForReadyRead()) {
     }
     const QString line = QString::fromUtf8(process.readLine()).trimmed();
@@ -34,6 +51,11 @@ bool TrialService::start()
         return false;
     listeningPort = QUrl(line.sliced(13)).port();
     return true;
+}
+
+int TrialService::port() const
+{
+    return proxyPortInFront != 0 ? proxyPortInFront : listeningPort;
 }
 
 double TrialService::statusField(const char* name) const

@@ -5,13 +5,18 @@
 
 namespace vellinor::trial {
 
+// From then on, each service listens on that port, trusts a proxy at 127.0.0.1, and its clients speak to
+// the proxy's port in front of it.
+void putBehindProxy(int proxyPort, int servicePort);
+
 class TrialService {
 public:
     // Starts it on the data directory, at a free port of 127.0.0.1. Throws if it does not start.
     explicit TrialService(QString dataDirectory);
     ~TrialService() { kill(); }
 
-    int port() const { return listeningPort; }
+    // Where its clients speak to it: its own port, or the proxy's in front of it.
+    int port() const;
     qint64 processId() const { return process.processId(); }
 
     // Without warning, as a crash or a power cut would.
