@@ -28,15 +28,7 @@ struct PaintFirstTest : StudentFixture {
     {
         app.advance(600ms);
         app.press(point);
-        const PaintCount paints;
-        int before = -1;
-        const DiskWatch watch([&](int call) {
-            if (call == 1)
-                before = paints.count;
-            return false;
-        });
-        app.release();
-        return before;
+        return paintsBeforeTheDisk([this] { app.release(); });
     }
 
     // The paints that `act` had made when it first changed the disk; -1 if it never did.

@@ -59,6 +59,11 @@ bool isBlanks(const OptionalText& text, int fewest, int most)
     return content.size() >= fewest && content.size() <= most && content.count(' ') == content.size();
 }
 
+bool canSearchFor(const QuestionRecord& question, bool hasUsersGroup)
+{
+    return hasUsersGroup || hasText(question.Q);
+}
+
 bool hasCaseText(const QuestionRecord& question)
 {
     return !isBlanks(question.QQ, 0, 7);

@@ -17,6 +17,9 @@ bool isEnglishSubject(const QString& subject);
 bool isBlanks(const OptionalText& text, int fewest, int most);
 bool hasCaseText(const QuestionRecord& question);
 
+// Whether "查詢問題" has anything to offer: the users' group, or a web search for the question's text.
+bool canSearchFor(const QuestionRecord& question, bool hasUsersGroup);
+
 // Brings `Q` into the form in which its layout draws it.
 void settleQuestionText(QuestionRecord& question, bool isEnglish);
 

@@ -24,7 +24,7 @@ SmallButtonRow::SmallButtonRow(Group& parent, const PageKit& quiz, const PageSou
 {
     setY(top + smallButtonSize.height() / 2);
     add<Spacer>({.y = 144 + 6.5 * k});
-    if (quiz.look.hasUsersGroup || hasText(question().Q))
+    if (canSearchFor(question(), quiz.look.hasUsersGroup))
         addSearchButton();
     if (quiz.look.isDesktop)
         addAuthorsButtons();
