@@ -96,36 +96,39 @@ Visit* Doorkeeper::admit(MHD_Connection* connection)
     return visit;
 }
 
+// A connection counts against one client at most, and only once the client is known: one of the trusted
+// proxy counts against no one until its headers have named its client, as the proxy's own address may be
+// that of a client too.
 Visit* Doorkeeper::admit(int socket, const sockaddr* peer)
 {
     std::string address = clientKeyOf(peer);
     const bool isFromProxy = trustedProxy && wholeAddressOf(peer) == *trustedProxy;
     const std::scoped_lock lock(turn);
-    const auto counted = countByAddress.try_emplace(address, 0).first;
-    const bool hasRoom = isFromProxy || counted->second < perAddress.held;
+    int* count = isFromProxy ? nullptr : &countByAddress[address];
+    const bool hasRoom = !count || *count < perAddress.held;
     const int copy = hasRoom ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
     if (copy < 0) {
-        if (counted->second == 0)
-            countByAddress.erase(counted);
+        if (count && *count == 0)
+            countByAddress.erase(address);
         return nullptr;
     }
     // A client that reads slowly, or never, holds no more of a reply in the system than this.
     setsockopt(copy, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
-    const bool isCrowded = ++counted->second > perAddress.served && !isFromProxy;
+    const bool isCrowded = count && ++*count > perAddress.served;
     Visit* visit = *visits.insert(new Visit(copy, std::move(address), isCrowded, deadline)).first;
     visit->fromProxy = isFromProxy;
+    visit->isCounted = !isFromProxy;
+    visit->isAwaitingItsClient = isFromProxy;
     return visit;
 }
 
 void Doorkeeper::forward(Visit& visit, std::string client)
 {
     const std::scoped_lock lock(turn);
-    if (!visit.isCounted) {
-        visit.from = std::move(client);
-        return;
-    }
-    uncount(visit);
     visit.from = std::move(client);
+    if (!visit.isAwaitingItsClient)
+        return;
+    visit.isAwaitingItsClient = false;
     visit.isCounted = true;
     visit.crowded = ++countByAddress[visit.from] > perAddress.served;
 }

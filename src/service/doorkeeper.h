@@ -74,6 +74,7 @@ private:
     std::string from;
     bool crowded;
     bool fromProxy = false;
+    bool isAwaitingItsClient = false; // of the proxy, until its headers name the client
     const RequestDeadline& limits;
     size_t windowBytes = 0;
     std::atomic<Clock::rep> deadline;

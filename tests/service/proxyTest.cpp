@@ -69,6 +69,15 @@ TEST_F(ProxyTest, TheProxyNamesItsClients)
         EXPECT_EQ(statusWith(headers), status) << headers;
 }
 
+// The proxy's own address may be a client's too: the proxy's connections whose headers have not come yet
+// count against no one.
+TEST_F(ProxyTest, TheProxysWaitingConnectionsCountAgainstNoClient)
+{
+    for (int count = 0; count < 80; ++count)
+        holders.push_back(connectAndSend(""));
+    EXPECT_EQ(statusWith("X-Real-IP: 127.0.0.1\r\n"), 200);
+}
+
 struct UntrustedProxyTest : ProxyTest {
     UntrustedProxyTest() : ProxyTest("127.0.0.2") {}
 };
