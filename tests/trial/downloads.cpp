@@ -46,7 +46,7 @@ double costOfDownload(const TrialService& service, const std::string& name, size
     const int count = static_cast<int>(std::max<size_t>(8, 512 * mebibyte / size));
     const double before = processorSeconds(service);
     for (int download = 0; download < count; ++download) {
-        if (ask(loopbackAddress(0), service.port(), {getRequest(bankFolder + name)}).status != 200)
+        if (ask(honestAddress(0), service.port(), {getRequest(bankFolder + name)}).status != 200)
             return -1;
     }
     return (processorSeconds(service) - before) * 1000 / count;
@@ -58,7 +58,7 @@ int askForTheFeed(int port, std::chrono::seconds time, Samples& times)
 {
     int failed = 0;
     for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
-        const Answer answer = ask(loopbackAddress(0), port, {getRequest(feedPath)});
+        const Answer answer = askAsApp(honestAddress(0), port, {getRequest(feedPath)});
         times.add(answer.seconds);
         failed += answer.status == 200 ? 0 : 1;
         std::this_thread::sleep_for(50ms);

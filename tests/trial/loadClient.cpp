@@ -16,7 +16,9 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-Answer parse(const std::string& reply)
+} // namespace
+
+Answer parseReply(const std::string& reply)
 {
     Answer answer;
     const size_t end = reply.find("\r\n\r\n");
@@ -31,13 +33,16 @@ Answer parse(const std::string& reply)
     return answer;
 }
 
-} // namespace
-
 std::string loopbackAddress(int number)
 {
     if (number == 0)
         return "127.0.0.1";
     return "127.1." + std::to_string(number / 250) + '.' + std::to_string(number % 250 + 1);
+}
+
+std::string honestAddress(int number)
+{
+    return "127.0." + std::to_string(number / 250) + '.' + std::to_string(number % 250 + 1);
 }
 
 int connectFrom(const std::string& source, int port)
@@ -77,7 +82,7 @@ Answer readAnswer(int socket)
     for (ssize_t count; (count = recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
         reply.append(buffer.data(), count);
     close(socket);
-    return parse(reply);
+    return parseReply(reply);
 }
 
 Answer ask(const std::string& source, int port, const std::vector<std::string_view>& parts)

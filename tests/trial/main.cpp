@@ -1,8 +1,11 @@
 // The trials of the service against hostile clients; see scripts/trial-service.
-//     trial-service [--behind-proxy PROXY SERVICE] [--small-disk DIR] [TRIAL...]
+//     trial-service [--behind-proxy PROXY SERVICE [--tls PORT CERTIFICATE]] [--small-disk DIR] [TRIAL...]
 //         PROXY, SERVICE: the clients speak to a proxy on loopback port PROXY, which passes them on to the
-//         service on port SERVICE; DIR: on a small file system of its own, which the trial fills;
+//         service on port SERVICE; PORT: the app's clients speak TLS to the proxy there instead, trusting
+//         the certificate in the file CERTIFICATE; DIR: on a small file system of its own, which the trial
+//         fills;
 //         TRIAL: the names of the trials to run, or all
+#include "trial/loadClient.h"
 #include "trial/trialService.h"
 #include "trial/trials.h"
 
@@ -33,6 +36,10 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 3 && arguments.at(1) == "--behind-proxy") {
         putBehindProxy(arguments.at(2).toInt(), arguments.at(3).toInt());
+        arguments.remove(1, 3);
+    }
+    if (arguments.size() > 3 && arguments.at(1) == "--tls") {
+        speakTlsTo(arguments.at(2).toInt(), arguments.at(3).toStdString());
         arguments.remove(1, 3);
     }
     const std::pair<QString, void (*)(const QString&)> trials[] = {

@@ -116,7 +116,8 @@ void roomHolders(const QString& scratch)
     for (; !isPhoneDone; ++tried) {
         const std::string name = "honest" + std::to_string(tried) + ".json";
         stored +=
-            upload(loopbackAddress(4000), service.port(), bankUploadPath, name, honestFile).status == 200;
+            uploadAsApp(loopbackAddress(4000), service.port(), bankUploadPath, name, honestFile).status ==
+            200;
         std::this_thread::sleep_for(500ms);
     }
     phone.join();
@@ -151,7 +152,7 @@ void shareCodeFlood(const QString& scratch)
     Samples honest;
     int failed = 0;
     for (int code = 0; code < 20; ++code) {
-        const Answer answer = ask(loopbackAddress(6001), service.port(), {getRequest(codePath)});
+        const Answer answer = askAsApp(loopbackAddress(6001), service.port(), {getRequest(codePath)});
         honest.add(answer.seconds);
         failed += answer.status == 200 ? 0 : 1;
         std::this_thread::sleep_for(250ms);
@@ -190,10 +191,11 @@ void diskFill(const QString& scratch)
     std::this_thread::sleep_for(10min);
     const std::string honest = loopbackAddress(7100);
     const bool isBackupStored =
-        upload(honest, service.port(), backupUploadPath, "K7M2XQ9ABC.json", jsonOfSize(mebibyte)).status ==
-        200;
+        uploadAsApp(honest, service.port(), backupUploadPath, "K7M2XQ9ABC.json", jsonOfSize(mebibyte))
+            .status == 200;
     const bool isBankStored =
-        upload(honest, service.port(), bankUploadPath, "12345678.json", jsonOfSize(mebibyte)).status == 200;
+        uploadAsApp(honest, service.port(), bankUploadPath, "12345678.json", jsonOfSize(mebibyte)).status ==
+        200;
     for (std::jthread& thread : fillers)
         thread.request_stop();
     fillers.clear();
@@ -209,14 +211,20 @@ void diskFill(const QString& scratch)
 
 namespace {
 
-// Keeps so many connections open from the addresses, sending nothing, and opens one anew whenever one is
-// closed.
-void holdIdle(const std::stop_token& stop, int port, int connections, int firstAddress, int addresses)
+// Keeps so many connections open from the addresses, and opens one anew whenever one is closed. Each sends
+// nothing, or the next byte of the trickle every 4 s.
+void holdIdle(const std::stop_token& stop, int port, int connections, int firstAddress, int addresses,
+              std::string_view trickle)
 {
     std::vector<pollfd> open(static_cast<size_t>(connections));
+    std::vector<size_t> sent(open.size());
     for (size_t at = 0; at < open.size(); ++at)
         open[at] = {.fd = -1, .events = POLLRDHUP};
+    auto nextByte = std::chrono::steady_clock::now();
     while (!stop.stop_requested()) {
+        const bool isTimeToSend = !trickle.empty() && std::chrono::steady_clock::now() >= nextByte;
+        if (isTimeToSend)
+            nextByte += 4s;
         for (size_t at = 0; at < open.size(); ++at) {
             if (open[at].fd < 0 || (open[at].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLIN)) != 0) {
                 if (open[at].fd >= 0)
@@ -224,7 +232,10 @@ void holdIdle(const std::stop_token& stop, int port, int connections, int firstA
                 open[at].fd =
                     connectFrom(loopbackAddress(firstAddress + static_cast<int>(at) % addresses), port);
                 open[at].revents = 0;
+                sent[at] = 0;
             }
+            if (isTimeToSend && open[at].fd >= 0 && sent[at] < trickle.size())
+                sent[at] += sendAll(open[at].fd, trickle.substr(sent[at], 1)) ? 1 : 0;
         }
         poll(open.data(), open.size(), 50);
     }
@@ -234,13 +245,14 @@ void holdIdle(const std::stop_token& stop, int port, int connections, int firstA
     }
 }
 
-void idleBeside(const QString& scratch, int connections, int addresses)
+void idleBeside(const QString& scratch, int connections, int addresses, std::string_view trickle)
 {
     TrialService service(scratch);
     std::vector<std::jthread> holders;
     for (int holder = 0; holder < 8; ++holder) {
         holders.emplace_back([&, holder](const std::stop_token& stop) {
-            holdIdle(stop, service.port(), connections / 8, 8000 + holder * (addresses / 8), addresses / 8);
+            holdIdle(stop, service.port(), connections / 8, 8000 + holder * (addresses / 8), addresses / 8,
+                     trickle);
         });
     }
     std::this_thread::sleep_for(5s);
@@ -250,7 +262,10 @@ void idleBeside(const QString& scratch, int connections, int addresses)
     for (std::jthread& thread : holders)
         thread.request_stop();
     holders.clear();
-    printRow(QString("%1 idle from %2 addresses").arg(connections).arg(addresses),
+    printRow(QString("%1 %2 from %3 addresses")
+                 .arg(connections)
+                 .arg(trickle.empty() ? "idle" : "trickling")
+                 .arg(addresses),
              QString::asprintf("honest median %.0f ms, slowest %.0f ms, %d of %zu failed; peak %.0f MiB",
                                honest.percentile(50) * 1000, honest.largest() * 1000, failed, honest.size(),
                                peak),
@@ -262,8 +277,15 @@ void idleBeside(const QString& scratch, int connections, int addresses)
 
 void idleConnections(const QString& scratch)
 {
-    for (const auto& [connections, addresses] : {std::pair(2048, 16), {2048, 256}, {8192, 16}, {8192, 256}})
-        idleBeside(scratch + QString("-%1-%2").arg(connections).arg(addresses), connections, addresses);
+    const std::string trickle =
+        "GET " + std::string(feedPath) + " HTTP/1.1\r\nX-Slow: " + std::string(64, 'X');
+    for (const std::string_view sent : {std::string_view(), std::string_view(trickle)}) {
+        for (const auto& [connections, addresses] :
+             {std::pair(2048, 16), {2048, 256}, {8192, 16}, {8192, 256}}) {
+            idleBeside(scratch + QString("-%1-%2-%3").arg(connections).arg(addresses).arg(sent.size()),
+                       connections, addresses, sent);
+        }
+    }
 }
 
 } // namespace vellinor::trial

@@ -86,7 +86,8 @@ QString ms(double seconds)
     return QString::asprintf("%.0f ms", seconds * 1000);
 }
 
-// Honest clients from 127.0.0.1 that read the feed, draw codes and fetch a bank, timing every reply.
+// Honest clients, each from an address of its own, that read the feed, draw codes and fetch a bank, timing
+// every reply.
 struct HonestLoad {
     HonestLoad(int port, const std::string& bankName)
     {
@@ -95,7 +96,7 @@ struct HonestLoad {
                 const std::string requests[] = {getRequest(feedPath), getRequest(codePath),
                                                 getRequest(bankFolder + bankName)};
                 for (int turn = client; !stop.stop_requested(); ++turn) {
-                    const Answer answer = ask(honest, port, {requests[turn % 3]});
+                    const Answer answer = askAsApp(honestAddress(client), port, {requests[turn % 3]});
                     times.add(answer.seconds);
                     failed += answer.status == 200 ? 0 : 1;
                     pause(stop, 50ms);
@@ -231,40 +232,41 @@ void mixedRequest(int port, int client, int turn, std::mt19937& random, MixedTal
             ++tally.failed;
         return answer.status == 200 && isRight;
     };
+    const std::string source = honestAddress(client);
     const std::string name = QString("t%1_%2.json").arg(client).arg(turn).toStdString();
     switch (random() % 6) {
     case 0: {
-        const Answer answer = ask(honest, port, {getRequest(codePath)});
+        const Answer answer = ask(source, port, {getRequest(codePath)});
         count(answer, answer.status == 200 && answer.body.size() == 8);
         break;
     }
     case 1: {
         const std::string bank = bankOfSize(2000 + random() % 50'000, turn);
-        if (count(upload(honest, port, bankUploadPath, name, bank), true))
+        if (count(upload(source, port, bankUploadPath, name, bank), true))
             tally.stored.add(tally.stored.banks, name, bank);
         break;
     }
     case 2: {
         const std::string id = backupId(random);
         const std::string bundle = R"({"notebook.json":{"1_1":"note )" + name + R"("}})";
-        if (count(upload(honest, port, backupUploadPath, id, bundle), true))
+        if (count(upload(source, port, backupUploadPath, id, bundle), true))
             tally.stored.add(tally.stored.backups, id, bundle);
         break;
     }
     case 3:
         if (const auto bank = tally.stored.pick(tally.stored.banks, random)) {
-            const Answer answer = ask(honest, port, {getRequest(bankFolder + bank->first)});
+            const Answer answer = ask(source, port, {getRequest(bankFolder + bank->first)});
             count(answer, answer.status == 200 && answer.body == bank->second);
         }
         break;
     case 4:
         if (const auto backup = tally.stored.pick(tally.stored.backups, random)) {
-            const Answer answer = ask(honest, port, {getRequest(backupFolder + backup->first)});
+            const Answer answer = ask(source, port, {getRequest(backupFolder + backup->first)});
             count(answer, answer.status == 200 && answer.body == backup->second);
         }
         break;
     default: {
-        const Answer answer = ask(honest, port, {getRequest(feedPath)});
+        const Answer answer = ask(source, port, {getRequest(feedPath)});
         count(answer, answer.status == 200 && answer.body == "{}");
     }
     }
@@ -307,8 +309,10 @@ void printHeading()
 
 void slowHeaders(const QString& scratch)
 {
-    slowClientsAgainstHonestOnes(scratch, "500 clients trickling headers", getRequest(feedPath).substr(0, 40),
-                                 "X");
+    // The request line whole, as a byte of it that makes it no request would be refused at once.
+    const std::string request = getRequest(feedPath);
+    slowClientsAgainstHonestOnes(scratch, "500 clients trickling headers",
+                                 request.substr(0, request.find("\r\n") + 2) + "X-Slow: ", "X");
 }
 
 void slowBodies(const QString& scratch)
@@ -488,7 +492,7 @@ void restores(const QString& scratch)
     Samples honestRestores;
     int restored = 0;
     int backedUp = 0;
-    const std::string owner = loopbackAddress(4000); // as the honest load takes all that 127.0.0.1 is served
+    const std::string owner = loopbackAddress(4000);
     const double peak = runHonestBeside(service, flood, "200 clients flooding restores", 1s, [&] {
         for (int restore = 0; restore < 10; ++restore) {
             const Answer answer = ask(owner, service.port(), {getRequest(backupFolder + "K7M2XQ9ABC.json")});
@@ -646,8 +650,7 @@ void budgetHolder(const QString& scratch)
                 "x");
         });
     }
-    const std::string uploader =
-        loopbackAddress(4000); // as the honest load takes all that 127.0.0.1 is served
+    const std::string uploader = loopbackAddress(4000);
     int stored = 0;
     int tried = 0;
     runHonestBeside(service, holding, "32 connections holding the upload room", 3s, [&] {

@@ -10,7 +10,7 @@ namespace vellinor::trial {
 void printHeading();
 
 class Samples;
-// An honest client from 127.0.0.1 that asks for the feed every 50 ms for so long, timing each reply. Gives
+// An honest client, from 127.0.0.1, that asks for the feed every 50 ms for so long, timing each reply. Gives
 // how many failed.
 int askForTheFeed(int port, std::chrono::seconds time, Samples& times);
 
