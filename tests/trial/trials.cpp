@@ -213,7 +213,7 @@ struct Stored {
 struct MixedTally {
     std::atomic<int> requests = 0;
     std::atomic<int> failed = 0;
-    std::atomic<int> interrupted = 0; // no reply, as a kill cuts it
+    std::atomic<int> interrupted = 0; // no reply, as a kill cuts it, or the proxy's 502 for it
     std::atomic<int> busy = 0;        // 503, to be sent again
     Stored stored;
 };
@@ -223,7 +223,7 @@ void mixedRequest(int port, int client, int turn, std::mt19937& random, MixedTal
 {
     const auto count = [&](const Answer& answer, bool isRight) {
         ++tally.requests;
-        if (answer.status == 0) {
+        if (answer.status == 0 || answer.status == 502) { // the proxy's word for a reply cut short
             ++tally.interrupted;
             std::this_thread::sleep_for(20ms); // while the service starts again
         } else if (answer.status == 503)
@@ -341,13 +341,16 @@ void headerFlood(const QString& scratch)
         reply.append(buffer.data(), count);
     close(connection);
     const double after = service.residentMebibytes();
-    const bool isRefused = reply.starts_with("HTTP/1.1 431");
+    // The service says 431; nginx in front of it says 400.
+    const int status = parseReply(reply).status;
+    const bool isRefused = status == 431 || status == 400;
     printRow("1 GiB of 8 KB header lines on one connection",
              QString("%1 after %2 KiB, closed; resident %3 → %4")
-                 .arg(isRefused ? "431" : "no 431")
+                 .arg(status != 0 ? QString::number(status) : "no reply")
                  .arg(sent / 1024)
                  .arg(mib(before), mib(after)),
-             "431 and closed, memory flat", isRefused && sent < flood && after < before + 16);
+             "431 (or the proxy's 400) and closed, memory flat",
+             isRefused && sent < flood && after < before + 16);
 }
 
 void mixedLoadWithKills(const QString& scratch)
