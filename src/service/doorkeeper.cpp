@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vellinor {
 namespace {
@@ -38,7 +39,8 @@ Visit::Visit(int socket, std::string address, bool isCrowded, const RequestDeadl
 
 Visit::~Visit()
 {
-    close(socket);
+    if (socket >= 0)
+        close(socket);
 }
 
 void Visit::headersArrived()
@@ -170,10 +172,13 @@ void Doorkeeper::release(Visit* visit)
     visits.erase(visit);
     if (visit->isDropped)
         --dropped;
-    if (isScanning)
-        releasedInScan.push_back(visit);
-    else
+    if (!isScanning) {
         delete visit;
+        return;
+    }
+    // The server counts its slot free and takes another connection for it, which needs the file now.
+    close(std::exchange(visit->socket, -1));
+    releasedInScan.push_back(visit);
 }
 
 void Doorkeeper::uncount(Visit& visit)
@@ -204,9 +209,7 @@ std::set<std::string> Doorkeeper::dropLate()
 // cost is shared among them even when it could not drop enough.
 bool Doorkeeper::isShortOfRoom() const
 {
-    const size_t highMark = slots - slots / 8;
-    const size_t lowMark = slots - slots / 4;
-    return !isScanning && held() > highMark && admitted - admittedAtLastScan >= highMark - lowMark;
+    return !isScanning && held() > highMark() && admitted - admittedAtLastScan >= highMark() - lowMark();
 }
 
 // A flood that holds slots cheaply sends nothing, or a byte now and then, while an honest client sends its
@@ -214,8 +217,9 @@ bool Doorkeeper::isShortOfRoom() const
 // Only connections still waiting for their request are weighed: one whose request has come has sent all it
 // had to, is most often an honest client's, and would lose the work under way for it; its reply's deadline
 // bounds how long it stays. The newcomer is never dropped, nor those admitted during the scan. The sockets
-// are read without the lock, so that the serving threads admit and release connections meanwhile; those
-// released are deleted after it, so that no socket it reads is closed and reused under it.
+// are read without the lock, so that the serving threads admit and release connections meanwhile. Those
+// released are deleted after it, so that none is mistaken for a visit that takes its place in memory; a
+// socket read after it was closed may be another's, which weighs only a visit that is gone.
 void Doorkeeper::makeRoom(std::unique_lock<std::mutex>& lock, const Visit& newcomer)
 {
     struct Candidate {
@@ -230,7 +234,7 @@ void Doorkeeper::makeRoom(std::unique_lock<std::mutex>& lock, const Visit& newco
         if (visit != &newcomer && !visit->isDropped && !visit->isAnswered)
             candidates.push_back({.visit = visit, .socket = visit->socket, .order = visit->order});
     }
-    const size_t excess = std::min(held() - (slots - slots / 4), candidates.size());
+    const size_t excess = std::min(held() - lowMark(), candidates.size());
     isScanning = true;
     admittedAtLastScan = admitted;
     lock.unlock();

@@ -123,6 +123,8 @@ public:
 private:
     void uncount(Visit& visit);
     size_t held() const { return visits.size() - dropped; }
+    size_t highMark() const { return slots - slots / 8; }
+    size_t lowMark() const { return slots - slots / 4; }
     bool isShortOfRoom() const;
     void makeRoom(std::unique_lock<std::mutex>& lock, const Visit& newcomer);
     void drop(Visit& visit);
@@ -138,7 +140,7 @@ private:
     std::uint64_t admitted = 0;
     std::uint64_t admittedAtLastScan = 0;
     bool isScanning = false;
-    std::vector<Visit*> releasedInScan; // kept until the scan ends, so that no socket it reads is reused
+    std::vector<Visit*> releasedInScan; // kept, their sockets closed, until the scan ends
 };
 
 } // namespace vellinor
