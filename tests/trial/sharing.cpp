@@ -234,9 +234,10 @@ void holdIdle(const std::stop_token& stop, int port, int connections, int firstA
     }
 }
 
-void idleBeside(const QString& scratch, int connections, int addresses)
+// Given a number of files, the service holds only as many connections as they leave room for.
+void idleBeside(const QString& scratch, int connections, int addresses, rlim_t openFiles = 0)
 {
-    TrialService service(scratch);
+    TrialService service(scratch, openFiles);
     std::vector<std::jthread> holders;
     for (int holder = 0; holder < 8; ++holder) {
         holders.emplace_back([&, holder](const std::stop_token& stop) {
@@ -250,7 +251,8 @@ void idleBeside(const QString& scratch, int connections, int addresses)
     for (std::jthread& thread : holders)
         thread.request_stop();
     holders.clear();
-    printRow(QString("%1 idle from %2 addresses").arg(connections).arg(addresses),
+    const QString slots = openFiles > 0 ? QString(", %1 files").arg(openFiles) : QString();
+    printRow(QString("%1 idle from %2 addresses%3").arg(connections).arg(addresses).arg(slots),
              QString::asprintf("honest median %.0f ms, slowest %.0f ms, %d of %zu failed; peak %.0f MiB",
                                honest.percentile(50) * 1000, honest.largest() * 1000, failed, honest.size(),
                                peak),
@@ -264,6 +266,8 @@ void idleConnections(const QString& scratch)
 {
     for (const auto& [connections, addresses] : {std::pair(2048, 16), {2048, 256}, {8192, 16}, {8192, 256}})
         idleBeside(scratch + QString("-%1-%2").arg(connections).arg(addresses), connections, addresses);
+    // More than the service holds: 2,000 connections, at two files each beside 128 of its own.
+    idleBeside(scratch + "-scarce", 4096, 256, 2 * 2000 + 128);
 }
 
 } // namespace vellinor::trial
