@@ -2,17 +2,32 @@
 
 #include "service/clientAddress.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vellinor {
 namespace {
 
 constexpr int sendBuffer = 128 * 1024;
+
+// All the bytes that the client has sent on the connection, as the system counts them; none when the
+// socket cannot say.
+std::uint64_t bytesReceivedOn(int socket)
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    const bool isKnown = getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+                         size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received;
+    return isKnown ? info.tcpi_bytes_received : 0;
+}
 
 } // namespace
 
@@ -24,7 +39,8 @@ Visit::Visit(int socket, std::string address, bool isCrowded, const RequestDeadl
 
 Visit::~Visit()
 {
-    close(socket);
+    if (socket >= 0)
+        close(socket);
 }
 
 void Visit::headersArrived()
@@ -56,11 +72,13 @@ void Visit::startWindow()
 void Visit::requestArrived()
 {
     isReceivingBody = false;
+    isAnswered = true;
     setDeadline(Clock::time_point::max());
 }
 
 void Visit::replyQueued(size_t size)
 {
+    isAnswered = true;
     const auto allowance = std::chrono::milliseconds(size * 1000 / limits.leastBodyBytesPerSecond);
     setDeadline(Clock::now() + limits.forHeaders + allowance);
 }
@@ -71,19 +89,22 @@ bool Visit::isGone() const
     return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-bool Visit::dropIfLate(Clock::time_point now)
+void Visit::drop()
 {
-    if (isDropped || now.time_since_epoch().count() <= deadline)
-        return false;
     shutdown(socket, SHUT_RDWR);
     isDropped = true;
-    return isReceivingBody;
 }
 
 Doorkeeper::Doorkeeper(RequestDeadline deadline, AddressLimits perAddress,
                        std::optional<std::string> trustedProxy)
     : deadline(deadline), perAddress(perAddress), trustedProxy(std::move(trustedProxy))
 {}
+
+void Doorkeeper::holdAtMost(size_t connections)
+{
+    const std::scoped_lock lock(turn);
+    slots = connections;
+}
 
 // The library counts connections by whole addresses, and an IPv6 client often has a /64 of them.
 Visit* Doorkeeper::admit(MHD_Connection* connection)
@@ -103,7 +124,7 @@ Visit* Doorkeeper::admit(int socket, const sockaddr* peer)
 {
     std::string address = clientKeyOf(peer);
     const bool isFromProxy = trustedProxy && wholeAddressOf(peer) == *trustedProxy;
-    const std::scoped_lock lock(turn);
+    std::unique_lock lock(turn);
     int* count = isFromProxy ? nullptr : &countByAddress[address];
     const bool hasRoom = !count || *count < perAddress.held;
     const int copy = hasRoom ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
@@ -119,6 +140,14 @@ Visit* Doorkeeper::admit(int socket, const sockaddr* peer)
     visit->fromProxy = isFromProxy;
     visit->isCounted = !isFromProxy;
     visit->isAwaitingItsClient = isFromProxy;
+    visit->order = ++admitted;
+    if (isShortOfRoom()) {
+        try {
+            makeRoom(lock, *visit);
+        } catch (const std::bad_alloc&) {
+            // Room is made at a later admission.
+        }
+    }
     return visit;
 }
 
@@ -144,7 +173,15 @@ void Doorkeeper::release(Visit* visit)
     const std::scoped_lock lock(turn);
     uncount(*visit);
     visits.erase(visit);
-    delete visit;
+    if (visit->isDropped)
+        --dropped;
+    if (!isScanning) {
+        delete visit;
+        return;
+    }
+    // The server counts its slot free and takes another connection for it, which needs the file now.
+    close(std::exchange(visit->socket, -1));
+    releasedInScan.push_back(visit);
 }
 
 void Doorkeeper::uncount(Visit& visit)
@@ -160,10 +197,74 @@ std::set<std::string> Doorkeeper::dropLate()
     std::set<std::string> slowSenders;
     const std::scoped_lock lock(turn);
     for (Visit* visit : visits) {
-        if (visit->dropIfLate(now))
+        if (visit->isDropped || !visit->isLate(now))
+            continue;
+        if (visit->isReceivingBody)
             slowSenders.insert(visit->address());
+        drop(*visit);
     }
     return slowSenders;
+}
+
+// At least an eighth of the slots stay free, so that a new client always finds one: once the connections
+// held pass seven eighths of the slots, the least active are dropped until three quarters are held. A scan
+// weighs them all, so the next waits for as many admissions as the eighth between the two marks, and its
+// cost is shared among them even when it could not drop enough.
+bool Doorkeeper::isShortOfRoom() const
+{
+    return !isScanning && held() > highMark() && admitted - admittedAtLastScan >= highMark() - lowMark();
+}
+
+// A flood that holds slots cheaply sends nothing, or a byte now and then, while an honest client sends its
+// request at once; so those that have sent least go first, and of those that sent as much, the oldest.
+// Only connections still waiting for their request are weighed: one whose request has come has sent all it
+// had to, is most often an honest client's, and would lose the work under way for it; its reply's deadline
+// bounds how long it stays. The newcomer is never dropped, nor those admitted during the scan. The sockets
+// are read without the lock, so that the serving threads admit and release connections meanwhile. Those
+// released are deleted after it, so that none is mistaken for a visit that takes its place in memory; a
+// socket read after it was closed may be another's, which weighs only a visit that is gone.
+void Doorkeeper::makeRoom(std::unique_lock<std::mutex>& lock, const Visit& newcomer)
+{
+    struct Candidate {
+        Visit* visit;
+        int socket;
+        std::uint64_t order;
+        std::uint64_t bytes = 0;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(visits.size());
+    for (Visit* visit : visits) {
+        if (visit != &newcomer && !visit->isDropped && !visit->isAnswered)
+            candidates.push_back({.visit = visit, .socket = visit->socket, .order = visit->order});
+    }
+    const size_t excess = std::min(held() - lowMark(), candidates.size());
+    isScanning = true;
+    admittedAtLastScan = admitted;
+    lock.unlock();
+
+    for (Candidate& candidate : candidates)
+        candidate.bytes = bytesReceivedOn(candidate.socket);
+    const auto leastActive = candidates.begin() + static_cast<std::ptrdiff_t>(excess);
+    std::ranges::nth_element(candidates, leastActive, std::less{}, [](const Candidate& candidate) {
+        return std::pair(candidate.bytes, candidate.order);
+    });
+
+    lock.lock();
+    for (auto candidate = candidates.begin(); candidate != leastActive; ++candidate) {
+        Visit& visit = *candidate->visit;
+        if (visits.contains(&visit) && !visit.isDropped && !visit.isAnswered)
+            drop(visit);
+    }
+    isScanning = false;
+    for (Visit* visit : releasedInScan)
+        delete visit;
+    releasedInScan.clear();
+}
+
+void Doorkeeper::drop(Visit& visit)
+{
+    visit.drop();
+    ++dropped;
 }
 
 } // namespace vellinor

@@ -3,11 +3,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct MHD_Connection;
 struct sockaddr;
@@ -20,7 +22,8 @@ struct RequestDeadline {
     size_t leastBodyBytesPerSecond;
 };
 
-// One connection. Only the thread that serves it calls its functions; the doorkeeper reads its deadline.
+// One connection. Only the thread that serves it calls its functions; the doorkeeper reads its deadline,
+// and whether its request has come.
 class Visit {
 public:
     using Clock = std::chrono::steady_clock;
@@ -44,9 +47,8 @@ public:
     // Whether the client has closed the connection or broken it; it then never sees a reply.
     bool isGone() const;
 
-    // Ends the connection if its deadline has passed, once; the thread that serves it then sees it closed.
-    // True when it was dropped while its body came.
-    bool dropIfLate(Clock::time_point now);
+    // Whether its deadline has passed.
+    bool isLate(Clock::time_point now) const { return now.time_since_epoch().count() > deadline; }
 
     // Its client's address, or the /64 network of an IPv6 address, which one client often has whole.
     // Behind the trusted proxy, that of the proxy until the headers have named the client.
@@ -69,6 +71,8 @@ private:
 
     void setDeadline(Clock::time_point time) { deadline = time.time_since_epoch().count(); }
     void startWindow();
+    // Ends the connection; the thread that serves it then sees it closed.
+    void drop();
 
     int socket; // a copy of the connection's, so that it can never name another connection's
     std::string from;
@@ -80,6 +84,8 @@ private:
     std::atomic<Clock::rep> deadline;
     bool isDropped = false;
     std::atomic<bool> isReceivingBody = false;
+    std::atomic<bool> isAnswered = false; // once its request has come, or a reply that refuses it
+    std::uint64_t order = 0;              // of admission
 };
 
 // How many connections of one address are served at once, and how many are held before more are closed.
@@ -95,7 +101,11 @@ public:
     Doorkeeper(RequestDeadline deadline, AddressLimits perAddress,
                std::optional<std::string> trustedProxy = std::nullopt);
 
+    // How many connections the server holds at once; without it, the doorkeeper never makes room.
+    void holdAtMost(size_t connections);
+
     // Nothing, and the connection closed at once, when its address holds too many or no file is left.
+    // When few of the slots are left, others are dropped to make room.
     Visit* admit(MHD_Connection* connection);
     Visit* admit(int socket, const sockaddr* peer);
 
@@ -113,6 +123,12 @@ public:
 
 private:
     void uncount(Visit& visit);
+    size_t held() const { return visits.size() - dropped; }
+    size_t highMark() const { return slots - slots / 8; }
+    size_t lowMark() const { return slots - slots / 4; }
+    bool isShortOfRoom() const;
+    void makeRoom(std::unique_lock<std::mutex>& lock, const Visit& newcomer);
+    void drop(Visit& visit);
 
     RequestDeadline deadline;
     AddressLimits perAddress;
@@ -120,6 +136,12 @@ private:
     std::mutex turn;
     std::map<std::string, int> countByAddress;
     std::set<Visit*> visits;
+    size_t dropped = 0; // of the visits, those dropped and not yet released
+    size_t slots = SIZE_MAX;
+    std::uint64_t admitted = 0;
+    std::uint64_t admittedAtLastScan = 0;
+    bool isScanning = false;
+    std::vector<Visit*> releasedInScan; // kept, their sockets closed, until the scan ends
 };
 
 } // namespace vellinor

@@ -259,6 +259,7 @@ unsigned connectionsAllowed()
 std::string WebServer::open()
 {
     const unsigned connections = connectionsAllowed();
+    doorkeeper.holdAtMost(connections);
     const int socket = listenOn(options.host, options.port);
     if (socket >= 0) {
         daemon = MHD_start_daemon(

@@ -56,6 +56,127 @@ TEST_F(DoorkeeperTest, AnIpv6ClientCountsByItsNetworkOf64)
     EXPECT_EQ(admit(ipv6Peer("2001:db8::ffff")), Admission::crowded) << "one left its place to another";
 }
 
+// A doorkeeper of 16 slots, which makes room past 14 connections, down to 12, and the clients of the
+// connections on loopback that it has admitted, in the order they came.
+class ScarceSlots {
+public:
+    ScarceSlots()
+    {
+        bind(listener, reinterpret_cast<const sockaddr*>(&place), sizeof place);
+        listen(listener, 32);
+        socklen_t size = sizeof place;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&place), &size);
+        doorkeeper.holdAtMost(16);
+    }
+
+    ~ScarceSlots()
+    {
+        for (Visit* visit : visits) {
+            if (visit)
+                doorkeeper.release(visit);
+        }
+        for (const int client : clients)
+            close(client);
+        close(listener);
+    }
+
+    // Admits a connection once the bytes that its client sent have arrived.
+    Visit& admit(const std::string& sent)
+    {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&place), sizeof place), 0);
+        EXPECT_EQ(send(client, sent.data(), sent.size(), 0), std::ssize(sent));
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const int served = accept(listener, reinterpret_cast<sockaddr*>(&peer), &size);
+        pollfd arrival{.fd = served, .events = POLLIN};
+        EXPECT_TRUE(sent.empty() || poll(&arrival, 1, 5000) == 1);
+        Visit* visit = doorkeeper.admit(served, reinterpret_cast<const sockaddr*>(&peer));
+        close(served);
+        EXPECT_NE(visit, nullptr);
+        clients.push_back(client);
+        visits.push_back(visit);
+        return *visit;
+    }
+
+    // As the server does once it sees the connection closed.
+    void release(size_t client) { doorkeeper.release(std::exchange(visits.at(client), nullptr)); }
+
+    // The clients whose connections were dropped, which see them end. Those expected are waited for a
+    // little, and the others then looked at without waiting: the doorkeeper drops them all at once.
+    std::set<size_t> dropped(const std::set<size_t>& expected) const
+    {
+        std::set<size_t> ended;
+        for (const bool isExpected : {true, false}) {
+            for (size_t client = 0; client < clients.size(); ++client) {
+                pollfd end{.fd = clients[client], .events = POLLIN};
+                char byte = 0;
+                if (expected.contains(client) == isExpected && poll(&end, 1, isExpected ? 5000 : 0) == 1 &&
+                    recv(clients[client], &byte, 1, MSG_DONTWAIT) == 0)
+                    ended.insert(client);
+            }
+        }
+        return ended;
+    }
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    Doorkeeper doorkeeper{{std::chrono::seconds(10), std::chrono::seconds(10), 8192},
+                          {.served = 64, .held = 128}};
+    std::vector<int> clients;
+    std::vector<Visit*> visits;
+};
+
+TEST(ScarceSlotsTest, PastTheMarkThoseThatSentLeastAreDropped)
+{
+    struct Case {
+        const char* what;
+        std::vector<size_t> sent; // by each of 15 clients, the last the newcomer
+        std::set<size_t> answered;
+        std::set<size_t> dropped;
+    };
+    const Case cases[] = {
+        {"the idle first, the oldest of them first",
+         {5, 0, 1, 0, 0, 9, 9, 9, 9, 0, 9, 9, 9, 9, 0},
+         {},
+         {1, 3, 4}},
+        {"then those that sent least, but never the newcomer",
+         {3, 1, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 2, 0},
+         {},
+         {0, 1, 13}},
+        {"of those whose request has come, none",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 2},
+         {1, 3, 4}},
+    };
+    for (const Case& test : cases) {
+        ScarceSlots slots;
+        for (size_t client = 0; client < test.sent.size(); ++client) {
+            Visit& visit = slots.admit(std::string(test.sent[client], 'G'));
+            if (test.answered.contains(client))
+                visit.requestArrived();
+        }
+        EXPECT_EQ(slots.dropped(test.dropped), test.dropped) << test.what;
+    }
+}
+
+// Those dropped count no more while the server has yet to release them.
+TEST(ScarceSlotsTest, RoomIsMadeAgainOnceTheConnectionsPassTheMarkAgain)
+{
+    ScarceSlots slots;
+    for (int client = 0; client < 15; ++client)
+        slots.admit("");
+    ASSERT_EQ(slots.dropped({0, 1, 2}), (std::set<size_t>{0, 1, 2}));
+    slots.release(0);
+    slots.release(1);
+    slots.admit("");
+    slots.admit("");
+    EXPECT_EQ(slots.dropped({0, 1, 2}), (std::set<size_t>{0, 1, 2})) << "14 held";
+    slots.admit("");
+    EXPECT_EQ(slots.dropped({0, 1, 2, 3, 4, 5}), (std::set<size_t>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST(UploadRoomTest, WhoHoldsMuchTakesLittleOfTheReserve)
 {
     UploadRoom room(100, 50, {.size = 20, .perAddress = 5});

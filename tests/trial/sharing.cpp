@@ -245,9 +245,11 @@ void holdIdle(const std::stop_token& stop, int port, int connections, int firstA
     }
 }
 
-void idleBeside(const QString& scratch, int connections, int addresses, std::string_view trickle)
+// Given a number of files, the service holds only as many connections as they leave room for.
+void idleBeside(const QString& scratch, int connections, int addresses, std::string_view trickle,
+                rlim_t openFiles = 0)
 {
-    TrialService service(scratch);
+    TrialService service(scratch, openFiles);
     std::vector<std::jthread> holders;
     for (int holder = 0; holder < 8; ++holder) {
         holders.emplace_back([&, holder](const std::stop_token& stop) {
@@ -262,10 +264,12 @@ void idleBeside(const QString& scratch, int connections, int addresses, std::str
     for (std::jthread& thread : holders)
         thread.request_stop();
     holders.clear();
-    printRow(QString("%1 %2 from %3 addresses")
+    const QString slots = openFiles > 0 ? QString(", %1 files").arg(openFiles) : QString();
+    printRow(QString("%1 %2 from %3 addresses%4")
                  .arg(connections)
                  .arg(trickle.empty() ? "idle" : "trickling")
-                 .arg(addresses),
+                 .arg(addresses)
+                 .arg(slots),
              QString::asprintf("honest median %.0f ms, slowest %.0f ms, %d of %zu failed; peak %.0f MiB",
                                honest.percentile(50) * 1000, honest.largest() * 1000, failed, honest.size(),
                                peak),
@@ -285,6 +289,8 @@ void idleConnections(const QString& scratch)
             idleBeside(scratch + QString("-%1-%2-%3").arg(connections).arg(addresses).arg(sent.size()),
                        connections, addresses, sent);
         }
+        // More than the service holds: 2,000 connections, at two files each beside 128 of its own.
+        idleBeside(scratch + QString("-scarce-%1").arg(sent.size()), 4096, 256, sent, 2 * 2000 + 128);
     }
 }
 

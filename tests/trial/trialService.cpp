@@ -22,10 +22,15 @@ void putBehindProxy(int proxyPort, int servicePort)
     servicePortBehindProxy = servicePort;
 }
 
-TrialService::TrialService(QString dataDirectory)
+TrialService::TrialService(QString dataDirectory, rlim_t openFiles)
     : data(std::move(dataDirectory)), listeningPort(servicePortBehindProxy)
 {
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.setChildProcessModifier([openFiles] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit files{.rlim_cur = openFiles, .rlim_max = openFiles};
+        if (openFiles > 0)
+            setrlimit(RLIMIT_NOFILE, &files);
+    });
     if (!start())
         throw std::runtime_error("the service did not start: " + standardError().toStdString());
 }

@@ -3,6 +3,8 @@
 
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace vellinor::trial {
 
 // From then on, each service listens on that port, trusts a proxy at 127.0.0.1, and its clients speak to
@@ -11,8 +13,9 @@ void putBehindProxy(int proxyPort, int servicePort);
 
 class TrialService {
 public:
-    // Starts it on the data directory, at a free port of 127.0.0.1. Throws if it does not start.
-    explicit TrialService(QString dataDirectory);
+    // Starts it on the data directory, at a free port of 127.0.0.1, with at most so many files open when
+    // given, which bounds the connections it holds. Throws if it does not start.
+    explicit TrialService(QString dataDirectory, rlim_t openFiles = 0);
     ~TrialService() { kill(); }
 
     // Where its clients speak to it: its own port, or the proxy's in front of it.
