@@ -27,6 +27,15 @@ size_t Samples::size() const
     return values.size();
 }
 
+QString lifetimeAtMedian(const Samples& lifetimes)
+{
+    if (lifetimes.size() == 0)
+        return "none within the trial";
+    return QString("%1 s at the median (n = %2)")
+        .arg(lifetimes.percentile(50), 0, 'f', 1)
+        .arg(lifetimes.size());
+}
+
 void printRow(const QString& what, const QString& figures, const QString& goal, bool isMet)
 {
     std::printf("%-40s %-56s %-40s %s\n", qUtf8Printable(what), qUtf8Printable(figures), qUtf8Printable(goal),

@@ -21,6 +21,9 @@ private:
     std::vector<double> values;
 };
 
+// How long the connections lasted until they were dropped, at the median and how many; or that none was.
+QString lifetimeAtMedian(const Samples& lifetimes);
+
 void printRow(const QString& what, const QString& figures, const QString& goal, bool isMet);
 
 } // namespace vellinor::trial

@@ -125,10 +125,10 @@ void roomHolders(const QString& scratch)
         thread.request_stop();
     holders.clear();
     printRow("32 holding 8 MiB of room, from 8 addresses",
-             QString("honest 1 MB uploads %1 of %2 stored; a holder dropped after %3 s at the median")
+             QString("honest 1 MB uploads %1 of %2 stored; a holder dropped after %3")
                  .arg(stored)
                  .arg(tried)
-                 .arg(lifetimes.percentile(50), 0, 'f', 1),
+                 .arg(lifetimeAtMedian(lifetimes)),
              "all stored", stored == tried);
     printRow("  a phone at 64 KiB/s beside them", isPhoneWhole ? "sent and got 8 MiB whole" : "failed",
              "sends and gets 8 MiB", isPhoneWhole);

@@ -182,10 +182,8 @@ void slowClientsAgainstHonestOnes(const QString& scratch, const QString& what, c
         });
     }
     runHonestBeside(service, slow, what, 2s, 30s);
-    printRow(
-        "  each slow connection was dropped after",
-        QString("%1 s at the median (n = %2)").arg(lifetimes.percentile(50), 0, 'f', 1).arg(lifetimes.size()),
-        "about 10 s", lifetimes.percentile(50) < 16);
+    printRow("  each slow connection was dropped after", lifetimeAtMedian(lifetimes), "about 10 s",
+             lifetimes.size() > 0 && lifetimes.percentile(50) < 16);
 }
 
 // What a client of the mixed load has been told is stored.
@@ -332,7 +330,8 @@ void headerFlood(const QString& scratch)
     std::string reply;
     std::array<char, 4096> buffer{};
     sendAll(connection, "GET " + std::string(feedPath) + " HTTP/1.1\r\n");
-    while (sent < flood && sendAll(connection, line)) {
+    // Until the reply comes: after it, nginx reads on and drops what comes for a while, as it closes.
+    while (sent < flood && reply.empty() && sendAll(connection, line)) {
         sent += line.size();
         for (ssize_t count; (count = recv(connection, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0;)
             reply.append(buffer.data(), count);
@@ -345,7 +344,7 @@ void headerFlood(const QString& scratch)
     const int status = parseReply(reply).status;
     const bool isRefused = status == 431 || status == 400;
     printRow("1 GiB of 8 KB header lines on one connection",
-             QString("%1 after %2 KiB, closed; resident %3 → %4")
+             QString("%1 once %2 KiB were sent, then closed; resident %3 → %4")
                  .arg(status != 0 ? QString::number(status) : "no reply")
                  .arg(sent / 1024)
                  .arg(mib(before), mib(after)),
@@ -555,8 +554,8 @@ void refusedBodies(const QString& scratch)
     upload(honest, service.port(), bankUploadPath, "1.json", bankOfSize(20'000));
     const std::string heads[] = {
         "POST " + bankUploadPath +
-            " HTTP/1.1\r\nCustomer-Header: Vellinor\r\nContent-Length: 1099511627776\r\n\r\n",
-        "POST /apps/quiz/other.php HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n",
+            " HTTP/1.1\r\nHost: trial\r\nCustomer-Header: Vellinor\r\nContent-Length: 1099511627776\r\n\r\n",
+        "POST /apps/quiz/other.php HTTP/1.1\r\nHost: trial\r\nContent-Length: 1000000000\r\n\r\n",
     };
     Samples replies;
     Samples accepted;
@@ -666,10 +665,10 @@ void budgetHolder(const QString& scratch)
         }
     });
     printRow("  honest 4 KB uploads beside them",
-             QString("%1 of %2 stored; each holder dropped after %3 s at the median")
+             QString("%1 of %2 stored; each holder dropped after %3")
                  .arg(stored)
                  .arg(tried)
-                 .arg(lifetimes.percentile(50), 0, 'f', 1),
+                 .arg(lifetimeAtMedian(lifetimes)),
              "all stored", stored == tried);
 }
 
