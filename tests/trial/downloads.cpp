@@ -101,9 +101,7 @@ void fullSpeedDownloads(const QString& scratch)
     std::this_thread::sleep_for(2s);
     Samples honest;
     const int failed = askForTheFeed(service.port(), 20s, honest);
-    for (std::jthread& thread : others)
-        thread.request_stop();
-    others.clear();
+    stopAll(others);
     printRow("400 downloading 8 MiB at full speed",
              QString::asprintf("%zu honest, median %.0f ms, slowest %.0f ms, %d failed; %d downloads",
                                honest.size(), honest.percentile(50) * 1000, honest.largest() * 1000, failed,

@@ -121,15 +121,8 @@ void roomHolders(const QString& scratch)
         std::this_thread::sleep_for(500ms);
     }
     phone.join();
-    for (std::jthread& thread : holders)
-        thread.request_stop();
-    holders.clear();
-    printRow("32 holding 8 MiB of room, from 8 addresses",
-             QString("honest 1 MB uploads %1 of %2 stored; a holder dropped after %3")
-                 .arg(stored)
-                 .arg(tried)
-                 .arg(lifetimeAtMedian(lifetimes)),
-             "all stored", stored == tried);
+    stopAll(holders);
+    printRowOfHonestUploads("32 holding 8 MiB of room, honest 1 MB", stored, tried, lifetimes);
     printRow("  a phone at 64 KiB/s beside them", isPhoneWhole ? "sent and got 8 MiB whole" : "failed",
              "sends and gets 8 MiB", isPhoneWhole);
 }
@@ -157,9 +150,7 @@ void shareCodeFlood(const QString& scratch)
         failed += answer.status == 200 ? 0 : 1;
         std::this_thread::sleep_for(250ms);
     }
-    for (std::jthread& thread : flood)
-        thread.request_stop();
-    flood.clear();
+    stopAll(flood);
     const double share = static_cast<double>(given) / std::max(1, asked.load());
     printRow("one address asking share codes, 35 s",
              QString::asprintf("%d asked, %d given (%.1f%%); then honest slowest %.0f ms, %d failed",
@@ -196,9 +187,7 @@ void diskFill(const QString& scratch)
     const bool isBankStored =
         uploadAsApp(honest, service.port(), bankUploadPath, "12345678.json", jsonOfSize(mebibyte)).status ==
         200;
-    for (std::jthread& thread : fillers)
-        thread.request_stop();
-    fillers.clear();
+    stopAll(fillers);
     printRow("16 addresses storing 8 MiB banks, 10 min",
              QString("%1 stored (%2 MiB), %3 told 503; then an honest backup %4, an honest bank %5")
                  .arg(stored.load())
@@ -261,9 +250,7 @@ void idleBeside(const QString& scratch, int connections, int addresses, std::str
     Samples honest;
     const int failed = askForTheFeed(service.port(), 20s, honest);
     const double peak = service.peakMebibytes();
-    for (std::jthread& thread : holders)
-        thread.request_stop();
-    holders.clear();
+    stopAll(holders);
     const QString slots = openFiles > 0 ? QString(", %1 files").arg(openFiles) : QString();
     printRow(QString("%1 %2 from %3 addresses%4")
                  .arg(connections)

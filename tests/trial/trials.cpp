@@ -68,14 +68,6 @@ bool isClosedWithin(int connection, std::chrono::milliseconds time)
     return poll(&watch, 1, static_cast<int>(time.count())) != 0;
 }
 
-// Asks all to stop before waiting for any.
-void stopAll(std::vector<std::jthread>& threads)
-{
-    for (std::jthread& thread : threads)
-        thread.request_stop();
-    threads.clear();
-}
-
 QString mib(double value)
 {
     return QString::asprintf("%.0f MiB", value);
@@ -299,6 +291,23 @@ int killRepeatedly(TrialService& service, int kills, std::chrono::seconds during
 }
 
 } // namespace
+
+void stopAll(std::vector<std::jthread>& threads)
+{
+    for (std::jthread& thread : threads)
+        thread.request_stop();
+    threads.clear();
+}
+
+void printRowOfHonestUploads(const QString& what, int stored, int tried, const Samples& holderLifetimes)
+{
+    printRow(what,
+             QString("%1 of %2 stored; a holder dropped after %3")
+                 .arg(stored)
+                 .arg(tried)
+                 .arg(lifetimeAtMedian(holderLifetimes)),
+             "all stored", stored == tried);
+}
 
 void printHeading()
 {
@@ -664,12 +673,7 @@ void budgetHolder(const QString& scratch)
             std::this_thread::sleep_for(200ms);
         }
     });
-    printRow("  honest 4 KB uploads beside them",
-             QString("%1 of %2 stored; each holder dropped after %3")
-                 .arg(stored)
-                 .arg(tried)
-                 .arg(lifetimeAtMedian(lifetimes)),
-             "all stored", stored == tried);
+    printRowOfHonestUploads("  honest 4 KB uploads beside them", stored, tried, lifetimes);
 }
 
 void stalledReaders(const QString& scratch)

@@ -4,12 +4,20 @@
 #include <QString>
 
 #include <chrono>
+#include <thread>
+#include <vector>
 
 namespace vellinor::trial {
 
 void printHeading();
 
+// Asks all to stop before waiting for any.
+void stopAll(std::vector<std::jthread>& threads);
+
 class Samples;
+// How many honest uploads beside holders of the upload room were stored, and how long a holder lasted.
+void printRowOfHonestUploads(const QString& what, int stored, int tried, const Samples& holderLifetimes);
+
 // An honest client, from 127.0.0.1, that asks for the feed every 50 ms for so long, timing each reply. Gives
 // how many failed.
 int askForTheFeed(int port, std::chrono::seconds time, Samples& times);
