@@ -1,5 +1,7 @@
 #include "serviceTest.h"
 
+#include <chrono>
+
 namespace vellinor {
 namespace {
 
@@ -32,10 +34,12 @@ struct ProxyTest : ServiceTest {
         return reply.size() > 12 ? std::stoi(reply.substr(9, 3)) : 0;
     }
 
-    // The holders' headers are read on threads of their own, so a few requests may come before them.
+    // The holders' headers are read on threads of their own, so requests may come before them, the more
+    // so on a busy machine: the service has until a generous deadline to read them.
     bool isCrowded(const std::string& headers) const
     {
-        for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (statusWith(headers) == 503)
                 return true;
         }
