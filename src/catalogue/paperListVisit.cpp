@@ -51,10 +51,7 @@ void PaperListVisit::playRow(int row, const QuizFilter& filter)
     app.run.continueQuizMode = false;
     app.goTo(scene::quiz);
     // An opening whose step fails leaves the list.
-    afterThisStep(app, app.platform.display.stage(), [&app = app](bool isSaved) {
-        if (!isSaved)
-            app.goTo(scene::level1);
-    });
+    goToIfNotSaved(app, scene::level1);
 }
 
 void PaperListVisit::confirmReset(int row, const QString& marksFile)

@@ -237,6 +237,19 @@ TEST_F(CardGameTest, AWinSetsTheRecordAndItsStarsReachTheTotal)
     EXPECT_TRUE(app.shows("選擇難度"));
 }
 
+// The panel claims only what was stored: neither the stars nor the record of a win whose step failed.
+TEST_F(CardGameTest, AWinThatCannotBeSavedClaimsNoStarsAndNoRecord)
+{
+    deal("簡單");
+    app.documents.makeUnreadable("rewardStarNum1");
+    const QString time = QString::number((player.win() * CardGamePlayer::wholeTurn - 210ms).count() / 1000.0);
+    EXPECT_THAT(app.alert().toStdString(), HasSubstr("儲存失敗"));
+    EXPECT_THAT(app.texts(), IsSupersetOf(QStringList{"使用時間 " + time + " 秒", "+ 0"}));
+    app.tap("OK");
+    app.tap("再來一場");
+    EXPECT_FALSE(app.showsImage("images/prize.png"));
+}
+
 TEST_F(CardGameTest, ThePickerForgetsTheLevelOfAGameThatWasGivenUp)
 {
     deal("中等");

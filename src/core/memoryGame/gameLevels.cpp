@@ -18,4 +18,9 @@ CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level,
     return win;
 }
 
+CardGameWin settledWin(const CardGameWin& win, bool isSaved)
+{
+    return isSaved ? win : CardGameWin{.seconds = win.seconds};
+}
+
 } // namespace vellinor

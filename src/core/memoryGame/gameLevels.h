@@ -29,8 +29,11 @@ struct CardGameWin {
     int stars = 0;
 };
 
-// Holds the stars, and the time if it is a record, for one step. When that fails, the win has neither:
-// it is then the win of no record and no stars.
+// Holds the stars, and the time if it is a record, for one step.
 CardGameWin recordWin(const SettingsStore& settings, const CardGameLevel& level, double seconds);
+
+// The win as its step left it: when that failed, the win has neither, and is the win of no record and
+// no stars.
+CardGameWin settledWin(const CardGameWin& win, bool isSaved);
 
 } // namespace vellinor

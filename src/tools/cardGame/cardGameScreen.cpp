@@ -29,9 +29,8 @@ void CardGameScreen::deal(const CardGameLevel& level)
         addBestTimeButton(*seconds);
     emplace<CardBoard>(app, level.cardCount, [this, level](double seconds) {
         const CardGameWin win = recordWin(app.settings, level, seconds);
-        afterThisStep(app, view(), [this, win](bool isSaved) {
-            addWinPanel(app, view(), isSaved ? win : CardGameWin{.seconds = win.seconds});
-        });
+        afterThisStep(app, view(),
+                      [this, win](bool isSaved) { addWinPanel(app, view(), settledWin(win, isSaved)); });
     });
 }
 
