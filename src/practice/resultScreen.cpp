@@ -30,14 +30,10 @@ void ResultScreen::build()
 // A finish whose step fails leaves the quiz as it was, from its snapshot, which that step did not drop.
 void ResultScreen::returnToQuizIfNotSaved()
 {
-    const RunState& run = app.run;
-    const auto takeBack = [&app = app, count = run.gameoverStarCount,
-                           all = run.gameoverStarCountAll](bool isSaved) {
+    const auto takeBack = [&app = app, before = beforeClosing(app.run)](bool isSaved) {
         if (isSaved)
             return;
-        app.run.continueQuizMode = true;
-        app.run.gameoverStarCount = count;
-        app.run.gameoverStarCountAll = all;
+        reopenRun(app.run, before);
         app.goTo(scene::quiz);
     };
     afterThisStep(app, app.platform.display.stage(), takeBack);

@@ -332,6 +332,28 @@ TEST_F(QuizRunTest, ClosingARunDropsItsSnapshotAndRecordsItIfAnythingWasJudged)
               json(R"j({"類_科":[{"n":"113年(一)","r":1,"w":0,"t":"2024-03-09 14:05"}]})j"));
 }
 
+TEST_F(QuizRunTest, ARunReopenedAfterItsCloseGoesOnAsItWas)
+{
+    const std::optional<int> starCounts[] = {std::nullopt, 40};
+    for (const std::optional<int> count : starCounts) {
+        state.gameoverStarCount = count;
+        state.gameoverStarCountAll = count ? std::optional(100) : std::nullopt;
+        start(mixedSet()).judgeAnswer({A});
+        const RunState open = state;
+        const RunBeforeClosing before = beforeClosing(state);
+        closeRun(tables, selection, state, QDateTime({2024, 3, 9}, {14, 5}));
+        reopenRun(state, before);
+        // All that closeRun may change comes back, whatever it comes to change.
+        const auto fields = [](const RunState& run) {
+            return std::tie(run.quizArray, run.gameoverStarCount, run.gameoverStarCountAll, run.rightNum,
+                            run.wrongNum, run.addStar, run.wrongQuizArray, run.quizStartTime, run.nowNum222);
+        };
+        EXPECT_TRUE(state.continueQuizMode);
+        EXPECT_TRUE(fields(state) == fields(open)) << count.value_or(-1);
+        tables.dropHeld();
+    }
+}
+
 TEST_F(QuizRunTest, EachSubjectKeepsItsLastThirtyRuns)
 {
     const Selection other{.select0 = "類", .select1 = "別科"};

@@ -22,6 +22,18 @@ RowStarsBefore closeRun(TableStore& tables, const Selection& selection, RunState
     return stars;
 }
 
+RunBeforeClosing beforeClosing(const RunState& run)
+{
+    return {.gameoverStarCount = run.gameoverStarCount, .gameoverStarCountAll = run.gameoverStarCountAll};
+}
+
+void reopenRun(RunState& run, const RunBeforeClosing& before)
+{
+    run.continueQuizMode = true;
+    run.gameoverStarCount = before.gameoverStarCount;
+    run.gameoverStarCountAll = before.gameoverStarCountAll;
+}
+
 QString scoreMessage(int score)
 {
     if (score == 100)

@@ -18,6 +18,17 @@ struct RowStarsBefore {
 // step (TableStore::saveHeld), and adds the run's stars to those of its row.
 RowStarsBefore closeRun(TableStore& tables, const Selection& selection, RunState& run, const QDateTime& now);
 
+// What closeRun changes of a run besides its mode, as it was before.
+struct RunBeforeClosing {
+    std::optional<int> gameoverStarCount;
+    std::optional<int> gameoverStarCountAll;
+};
+RunBeforeClosing beforeClosing(const RunState& run);
+
+// Takes back closeRun once the step that stores the end has failed: the run goes on from its snapshot,
+// which that step did not drop, with its row's stars as they were.
+void reopenRun(RunState& run, const RunBeforeClosing& before);
+
 QString scoreMessage(int score);
 QString runTimeText(qint64 seconds);
 

@@ -11,7 +11,8 @@ public:
     // Of the tables' directory, sharing their queue of held changes.
     explicit SettingsStore(TableStore& tables);
 
-    // A missing key reads as "0", which is held for it.
+    // A missing key reads as "0", and is noted: that "0" is written at the end of the event if the key is
+    // missing still and no change is held for it.
     QString readSetting(const QString& key) const;
 
     // A text that is no number counts as missing, that is as 0. So does a counter (of answers, stars, time,
